@@ -1,0 +1,36 @@
+# The everyday commands. Each first installs what is missing.
+JOBS ?= $(shell nproc)
+CTEST = env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure --no-tests=error -j$(JOBS)
+
+.PHONY: play build test sanitize bench format clean setup configure
+
+play: configure
+	@cmake --build build -j$(JOBS) --target holdfire
+	build/holdfire
+
+build: configure
+	@cmake --build build -j$(JOBS)
+
+test: build
+	$(CTEST) --test-dir build
+
+sanitize: setup
+	@cmake --preset sanitize --log-level=WARNING >/dev/null
+	@cmake --build build-sanitize -j$(JOBS)
+	$(CTEST) --test-dir build-sanitize
+
+bench: configure
+	@cmake --build build -j$(JOBS) --target bench
+	@build/bench
+
+format: setup
+	tools/format
+
+clean:
+	rm -rf build build-sanitize
+
+setup:
+	@tools/setup
+
+configure: setup
+	@test -f build/build.ninja || cmake --preset release --log-level=WARNING >/dev/null

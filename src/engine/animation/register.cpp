@@ -1,0 +1,7 @@
+#include "engine/register.h"
+
+namespace engine {
+
+void RegisterAnimationTypes(TypeRegistry& /*types*/) {}
+
+}  // namespace engine

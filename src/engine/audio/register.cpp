@@ -1,0 +1,7 @@
+#include "engine/register.h"
+
+namespace engine {
+
+void RegisterAudioTypes(TypeRegistry& /*types*/) {}
+
+}  // namespace engine

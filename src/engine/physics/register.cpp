@@ -1,0 +1,7 @@
+#include "engine/register.h"
+
+namespace engine {
+
+void RegisterPhysicsTypes(TypeRegistry& /*types*/) {}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/register.h"
+
+namespace engine {
+
+void RegisterInterfaceTypes(TypeRegistry& /*types*/) {}
+
+}  // namespace engine

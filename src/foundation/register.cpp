@@ -1,0 +1,6 @@
+#include "foundation/register.h"
+
+void RegisterFoundationLayer(engine::TypeRegistry& types) {
+    RegisterFrameworkTypes(types);
+    RegisterShellTypes(types);
+}

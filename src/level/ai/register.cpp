@@ -1,0 +1,3 @@
+#include "level/register.h"
+
+void RegisterAiTypes(engine::TypeRegistry& /*types*/) {}

@@ -1,0 +1,3 @@
+#include "level/register.h"
+
+void RegisterDirectorTypes(engine::TypeRegistry& /*types*/) {}

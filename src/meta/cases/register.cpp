@@ -1,0 +1,3 @@
+#include "meta/register.h"
+
+void RegisterCaseTypes(engine::TypeRegistry& /*types*/) {}

@@ -1,0 +1,3 @@
+#include "meta/register.h"
+
+void RegisterEconomyTypes(engine::TypeRegistry& /*types*/) {}

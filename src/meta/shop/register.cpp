@@ -1,0 +1,3 @@
+#include "meta/register.h"
+
+void RegisterShopTypes(engine::TypeRegistry& /*types*/) {}

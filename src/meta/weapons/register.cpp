@@ -1,0 +1,3 @@
+#include "meta/register.h"
+
+void RegisterArmouryTypes(engine::TypeRegistry& /*types*/) {}

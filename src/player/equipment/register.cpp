@@ -1,0 +1,3 @@
+#include "player/register.h"
+
+void RegisterEquipmentTypes(engine::TypeRegistry& /*types*/) {}

@@ -1,0 +1,3 @@
+#include "services/register.h"
+
+void RegisterAdvertTypes(engine::TypeRegistry& /*types*/) {}

@@ -1,0 +1,3 @@
+#include "services/register.h"
+
+void RegisterDeviceTypes(engine::TypeRegistry& /*types*/) {}

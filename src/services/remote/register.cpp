@@ -1,0 +1,3 @@
+#include "services/register.h"
+
+void RegisterRemoteTypes(engine::TypeRegistry& /*types*/) {}
