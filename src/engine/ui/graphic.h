@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+class Painter;
+
+/// Something drawn in its object's rectangle.
+class Graphic : public Component {
+public:
+    static void Describe(Type<Graphic>& type);
+
+    RectTransform& GetRectTransform() const { return RectTransform::Of(Object()); }
+
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
+
+    /// A second colour, multiplied in, with which a control shows its state.
+    Color Tint() const { return _tint; }
+    void SetTint(Color tint);
+    /// In real time.
+    void CrossFadeTint(Color tint, float seconds);
+
+    /// Whether it stops the pointer. It always does on an object that has a pointer handler.
+    bool IsRaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+
+    virtual void Paint(Painter& painter, const Rect& rect) = 0;
+
+private:
+    Routine FadeTint(Color from, Color to, float seconds);
+
+    Color _color;
+    Color _tint;
+    bool _raycastTarget = false;
+    RoutineHandle _tintFade;
+};
+
+}  // namespace engine
