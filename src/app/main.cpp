@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/folders.h"
 #include "app/game_types.h"
+#include "engine/audio/audio_output.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/file_system.h"
 #include "engine/scene/application.h"
@@ -27,6 +28,7 @@ engine::Platform DesktopPlatform() {
     engine::Platform platform;
     platform.Provide<engine::Clock>(std::make_shared<engine::SystemClock>());
     platform.Provide<engine::FileSystem>(std::make_shared<engine::DiskFileSystem>());
+    platform.Provide<engine::AudioOutput>(engine::OpenAudioDevice());
     return platform;
 }
 

@@ -55,7 +55,8 @@ private:
     struct Playback;
 
     Playback& Prepared() const;
-    void Advance();
+    std::optional<size_t> FindState(std::string_view state, int layer) const;
+    void Advance(bool timePasses);
     void PlayNamed(const std::string& state) { Play(state); }
     void TriggerNamed(const std::string& parameter) { SetTrigger(parameter); }
 

@@ -60,7 +60,7 @@ public:
         static void Describe(Type<Layer>& type);
 
         /// The state's index.
-        std::optional<size_t> Find(AnimatorName state) const;
+        std::optional<size_t> Find(std::string_view state) const;
 
         std::vector<State> states;
         std::vector<Transition> transitions;

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// The hashed name of an animator's parameter or state; any text converts to one.
+/// The hashed name of an animator's parameter; any text converts to one.
 class AnimatorName {
 public:
     constexpr AnimatorName() = default;

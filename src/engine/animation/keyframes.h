@@ -28,7 +28,11 @@ private:
         Vec3 slope;
     };
 
+    /// Indices before the first key and after the last lead into the neighbouring periods.
+    Key KeyAt(int index) const;
+
     std::vector<Key> _keys;
+    float _period = 0;
     bool _linear = false;
 };
 

@@ -1,7 +1,9 @@
 #include "engine/register.h"
 
+#include "engine/animation/animator.h"
+
 namespace engine {
 
-void RegisterAnimationTypes(TypeRegistry& /*types*/) {}
+void RegisterAnimationTypes(TypeRegistry& types) { types.Add<AnimationClip, AnimatorController, Animator>(); }
 
 }  // namespace engine

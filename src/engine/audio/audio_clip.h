@@ -1,17 +1,13 @@
 #pragma once
-#include <cstdint>
-#include <memory>
-#include <vector>
 
+#include "engine/audio/audio_output.h"
 #include "engine/audio/sound_recipe.h"
 #include "engine/content/asset.h"
 
 namespace engine {
 
-using SoundSamples = std::shared_ptr<const std::vector<int16_t>>;
-
 /// A sound, synthesised from its recipe when it is first heard.
-class AudioClip : public Asset {
+class AudioClip : public Asset, public SoundRecipe {
 public:
     static void Describe(Type<AudioClip>& type);
 
@@ -22,7 +18,6 @@ public:
     const SoundSamples& Samples();
 
 private:
-    SoundRecipe _recipe;
     float _length = 0;
     SoundSamples _samples;
 };

@@ -20,12 +20,12 @@ struct SoundSettings {
 
 /// Plays clips from its object, in real time. What it plays follows its settings, and stops when
 /// it is disabled; a disabled source plays nothing. An empty clip is ignored.
-class AudioSource : public Component {
+class AudioSource : public Component, private SoundSettings {
 public:
     static void Describe(Type<AudioSource>& type);
 
-    /// A positional sound that needs no source. It follows the mixer "sounds/mixer".
-    static void PlayAtPoint(Ref<AudioClip> clip, Vec3 position, float volume = 1);
+    /// A positional sound that needs no source.
+    static void PlayAtPoint(Ref<AudioClip> clip, Vec3 position, float volumeScale = 1);
 
     void OnEnabled() override;
     void OnDisabled() override { Stop(); }
@@ -34,7 +34,7 @@ public:
     void Play() { PlayDelayed(0); }
     void PlayDelayed(float seconds);
     /// Plays a clip once, over whatever else it is playing.
-    void PlayOneShot(Ref<AudioClip> clip, float volume = 1);
+    void PlayOneShot(Ref<AudioClip> clip, float volumeScale = 1);
     /// Stops its own clip and its one-shots.
     void Stop();
     /// The same with and without a sound device.
@@ -46,25 +46,26 @@ public:
     /// Counts from the next `Play`.
     void SetLoop(bool loop) { _loop = loop; }
 
-    const SoundSettings& Settings() const { return _settings; }
-    float Volume() const { return _settings.volume; }
-    void SetVolume(float volume) { _settings.volume = Clamp01(volume); }
-    float Pitch() const { return _settings.pitch; }
-    void SetPitch(float pitch) { _settings.pitch = pitch; }
-    bool IsMuted() const { return _settings.mute; }
-    void SetMuted(bool muted) { _settings.mute = muted; }
-    void SetSpatialBlend(float blend) { _settings.spatialBlend = Clamp01(blend); }
-    void SetMinDistance(float metres) { _settings.minDistance = metres; }
-    void SetMaxDistance(float metres) { _settings.maxDistance = metres; }
-    void SetMixer(Ref<AudioMixer> mixer) { _settings.mixer = mixer; }
+    const SoundSettings& Settings() const { return *this; }
+    float Volume() const { return volume; }
+    void SetVolume(float level) { volume = Clamp01(level); }
+    float Pitch() const { return pitch; }
+    void SetPitch(float factor) { pitch = factor; }
+    bool IsMuted() const { return mute; }
+    void SetMuted(bool muted) { mute = muted; }
+    void SetSpatialBlend(float blend) { spatialBlend = Clamp01(blend); }
+    void SetMinDistance(float metres) { minDistance = metres; }
+    void SetMaxDistance(float metres) { maxDistance = metres; }
+    void SetMixer(Ref<AudioMixer> output) { mixer = output; }
 
 private:
+    friend class Type<AudioSource>;
+
     void PlayAtFullVolume(Ref<AudioClip> clip) { PlayOneShot(clip); }
 
     Ref<AudioClip> _clip;
     bool _loop = false;
     bool _playOnEnable = false;
-    SoundSettings _settings;
 };
 
 }  // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/animation/rig.h"
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+void ChannelSample::Accumulate(const ChannelSample& other, float share) {
+    const float added = other.weight * share;
+    if (added <= 0) return;
+    if (weight <= 0) {
+        *this = {other.value, other.rotation, added};
+        return;
+    }
+    weight += added;
+    value = Lerp(value, other.value, added / weight);
+    rotation = Lerp(rotation, other.rotation, added / weight);
+}
+
+BoundClip Rig::Bind(Ref<AnimationClip> clip) {
+    BoundClip bound{clip};
+    for (; clip; clip = clip->Over()) {
+        const auto bind = [&](const Keyframes& keys, const Channel& channel) {
+            if (keys.IsEmpty() || !channel.bone) return;
+            const size_t index = IndexOf(channel);
+            if (std::ranges::count(bound.tracks, index, &BoundClip::Track::channel) > 0) return;
+            bound.tracks.push_back({&keys, clip->Length(), index});
+        };
+        for (const AnimationClip::Track& track : clip->Tracks()) {
+            const Ref<SceneObject> bone = Bone(track.bone);
+            if (!bone) continue;
+            bind(track.position, {bone, Kind::Position, bone->LocalPosition()});
+            bind(track.rotation, {bone, Kind::Rotation, bone->LocalPosition(), bone->LocalRotation()});
+            bind(track.scale, {bone, Kind::Scale, bone->LocalScale()});
+            if (!track.property.empty()) bind(track.values, PropertyChannel(*bone, track.property));
+        }
+    }
+    return bound;
+}
+
+std::vector<bool> Rig::Mask(std::span<const std::string> bones) {
+    std::vector<bool> mask(_channels.size(), bones.empty());
+    for (const std::string& name : bones) {
+        const Ref<SceneObject> top = Bone(name);
+        for (size_t i = 0; top && i < _channels.size(); ++i) mask[i] = mask[i] || _channels[i].bone->IsWithin(*top);
+    }
+    return mask;
+}
+
+void Rig::Sample(const BoundClip& bound, float progress, float weight, RigPose& pose) const {
+    if (!bound.clip || weight <= 0) return;
+    const float share = bound.clip->Loops() ? Repeat(progress, 1) : Clamp01(progress);
+    for (const BoundClip::Track& track : bound.tracks) {
+        const Vec3 value = track.keys->At(share * track.length);
+        const bool turns = _channels[track.channel].kind == Kind::Rotation;
+        pose[track.channel].Accumulate({value, turns ? Quat::Euler(value) : Quat(), 1}, weight);
+    }
+}
+
+void Rig::FillWithRest(RigPose& pose) const {
+    pose.assign(_channels.size(), {.weight = 1});
+    for (size_t i = 0; i < _channels.size(); ++i) {
+        if (_channels[i].kind == Kind::Scale) pose[i].value = Vec3::One();
+        if (_channels[i].kind == Kind::Property) pose[i].value = _channels[i].rest;
+    }
+}
+
+void Rig::Overlay(const RigPose& layer, const std::vector<bool>& mask, bool additive, RigPose& pose) const {
+    for (size_t i = 0; i < _channels.size(); ++i) {
+        const ChannelSample& top = layer[i];
+        if (top.weight <= 0 || !mask[i]) continue;
+        ChannelSample& below = pose[i];
+        if (_channels[i].kind == Kind::Rotation) {
+            below.rotation = Lerp(below.rotation, additive ? below.rotation * top.rotation : top.rotation, top.weight);
+        } else {
+            const Vec3 sum = _channels[i].kind == Kind::Scale ? below.value * top.value : below.value + top.value;
+            below.value = Lerp(below.value, additive ? sum : top.value, top.weight);
+        }
+    }
+}
+
+void Rig::Write(const RigPose& pose) const {
+    for (size_t i = 0; i < _channels.size(); ++i) {
+        const Channel& channel = _channels[i];
+        if (!channel.bone) continue;
+        switch (channel.kind) {
+            case Kind::Position:
+                channel.bone->SetLocalPosition(channel.rest + pose[i].value);
+                break;
+            case Kind::Rotation:
+                channel.bone->SetLocalRotation(channel.restRotation * pose[i].rotation);
+                break;
+            case Kind::Scale:
+                channel.bone->SetLocalScale(channel.rest * pose[i].value);
+                break;
+            case Kind::Property:
+                WriteProperty(channel, pose[i].value.x);
+                break;
+        }
+    }
+}
+
+void Rig::ReseatJoints() const {
+    for (const Channel& channel : _channels) {
+        if (channel.kind == Kind::Rotation && channel.bone && channel.bone != _root)
+            channel.bone->SetLocalPosition(channel.rest);
+    }
+}
+
+Ref<SceneObject> Rig::Bone(const std::string& name) {
+    const auto [entry, isNew] = _bones.try_emplace(name);
+    if (isNew) entry->second = name.empty() ? _root : _root->Find("**/" + name);
+    return entry->second;
+}
+
+Rig::Channel Rig::PropertyChannel(SceneObject& bone, const std::string& property) {
+    Channel channel{.kind = Kind::Property};
+    for (const auto& component : bone.Components()) {
+        const TypeInfo& type = component->DescribedType();
+        const std::string prefix = type.Name() + '.';
+        if (!property.starts_with(prefix)) continue;
+        type.ForEachField(dynamic_cast<void*>(component.get()), [&](const FieldInfo& field, void* value) {
+            if (property.compare(prefix.size(), property.npos, field.name) != 0) return;
+            if (field.codec == &kCodecOf<float>) channel.number = static_cast<float*>(value);
+            if (field.codec == &kCodecOf<bool>) channel.flag = static_cast<bool*>(value);
+        });
+        if (!channel.number && !channel.flag) continue;
+        channel.bone = bone;
+        channel.component = *component;
+        channel.rest.x = channel.number ? *channel.number : *channel.flag;
+        return channel;
+    }
+    LogError("{} has no float or bool field \"{}\" to animate", bone.Path(), property);
+    return channel;
+}
+
+void Rig::WriteProperty(const Channel& channel, float value) {
+    if (!channel.component) return;
+    const bool on = value >= 0.5f;
+    const bool changed =
+        channel.number ? std::exchange(*channel.number, value) != value : std::exchange(*channel.flag, on) != on;
+    if (changed) channel.component->OnEdited();
+}
+
+size_t Rig::IndexOf(const Channel& channel) {
+    const auto found = std::ranges::find_if(_channels, [&](const Channel& known) {
+        return known.kind == channel.kind && known.bone == channel.bone && known.number == channel.number &&
+               known.flag == channel.flag;
+    });
+    if (found != _channels.end()) return found - _channels.begin();
+    _channels.push_back(channel);
+    return _channels.size() - 1;
+}
+
+}  // namespace engine
