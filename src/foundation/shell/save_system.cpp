@@ -1,0 +1,75 @@
+#include "foundation/shell/save_system.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/file_system.h"
+#include "engine/scene/application.h"
+
+namespace Saves {
+namespace {
+
+engine::FileSystem& Files() { return *engine::Outside<engine::FileSystem>(); }
+const std::string& DataFolder() { return engine::Application::Current().DataFolder(); }
+
+bool NeedsEscaping(unsigned char letter) { return letter < ' ' || letter == '/' || letter == '\\' || letter == '%'; }
+
+/// The rename comes last, so that at every moment `path` holds one whole version or the other.
+void ReplaceFile(const std::string& path, std::string_view text) {
+    const std::string temporary = path + ".tmp";
+    Files().CreateFolders(DataFolder());
+    const auto file = Files().Open(temporary, engine::FileSystem::Mode::Replace);
+    file->Write(text);
+    file->Sync();
+    file->Close();
+    Files().Rename(temporary, path);
+}
+
+void SetAside(const std::string& path, std::string_view reason) {
+    engine::LogWarning("The save {} can't be used: {}", path, reason);
+    try {
+        Files().Rename(path, path + ".corrupt");
+    } catch (const engine::FileError& error) {
+        engine::LogWarning("It couldn't be set aside either: {}", error.what());
+    }
+}
+
+}  // namespace
+
+std::string SaveSystem::CreatePath(std::string_view id) {
+    std::string path = DataFolder() + '/';
+    for (const unsigned char letter : id) {
+        path += NeedsEscaping(letter) ? fmt::format("%{:02X}", letter) : std::string(1, static_cast<char>(letter));
+    }
+    return path + ".json";
+}
+
+void SaveSystem::Clear(std::string_view fileName) {
+    try {
+        Files().Remove(CreatePath(fileName));
+    } catch (const engine::FileError& error) {
+        engine::LogError("Couldn't clear the save {}: {}", fileName, error.what());
+    }
+}
+
+void SaveSystem::Write(std::string_view fileName, const engine::Json& json) {
+    try {
+        ReplaceFile(CreatePath(fileName), json.DumpPretty());
+    } catch (const engine::FileError& error) {
+        engine::LogError("Couldn't save {}: {}", fileName, error.what());
+    }
+}
+
+bool SaveSystem::Read(std::string_view fileName, const std::function<void(const engine::Json&)>& take) {
+    const std::string path = CreatePath(fileName);
+    try {
+        const std::optional<std::string> text = Files().Read(path);
+        if (text) take(engine::Json::Parse(*text));
+        return text.has_value();
+    } catch (const engine::FileError& error) {
+        SetAside(path, error.what());
+    } catch (const engine::ContentError& error) {
+        SetAside(path, error.what());
+    }
+    return false;
+}
+
+}  // namespace Saves
