@@ -46,7 +46,7 @@ Callee ReadCallee(const Reader& reader) {
     const std::vector<Callee> callees = CalleesOn(reader, object, call);
     if (callees.empty()) reader.Fail(fmt::format("{} has no operation \"{}\"", object.Path(), call));
     if (callees.size() > 1) {
-        reader.Fail(fmt::format("several components of {} have \"{1}\"; write \"Type.{1}\"", object.Path(), call));
+        reader.Fail(fmt::format("several components of {0} have \"{1}\"; write \"Type.{1}\"", object.Path(), call));
     }
     return callees.front();
 }
