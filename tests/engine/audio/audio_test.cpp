@@ -1,0 +1,156 @@
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/score.h"
+#include "support/test_game.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFramesPerSecond = 50;
+constexpr const char* kTone = R"({"peak": 0.5, "layers": [{"pitch": [500], "length": 1, "hold": 1}]})";
+
+struct Heard {
+    float left = 0, right = 0;  ///< Peaks.
+    float hertz = 0;
+};
+
+class Audio : public testing::Test {
+protected:
+    Ref<AudioSource> AddSource(const std::string& fields = "") {
+        game.Add(
+            fmt::format(R"({{"name": "Source", "components": {{"AudioSource": {{"clip": {}{}}}}}}})", kTone, fields));
+        return game.Find<AudioSource>();
+    }
+
+    /// Runs the game and the loopback device side by side. The first frame lets changes settle.
+    Heard Listen(float seconds = 0.1f) {
+        Heard heard;
+        std::vector<float> samples(2 * kSampleRate / kFramesPerSecond);
+        float last = 0;
+        for (int frame = -1; frame < RoundToInt(seconds * kFramesPerSecond); ++frame) {
+            game.RunFrames();
+            output->Render(samples);
+            for (size_t i = 0; frame >= 0 && i < samples.size(); i += 2) {
+                heard.left = std::max(heard.left, std::abs(samples[i]));
+                heard.right = std::max(heard.right, std::abs(samples[i + 1]));
+                if (std::exchange(last, samples[i]) < 0 && samples[i] >= 0) heard.hertz += 1 / seconds;
+            }
+        }
+        return heard;
+    }
+
+    static constexpr float kSilence = 0.005f;
+
+    std::shared_ptr<AudioLoopback> output = OpenAudioLoopback();
+    TestGame game{{.framesPerSecond = kFramesPerSecond,
+                   .platform = [this](Platform& platform) { platform.Provide<AudioOutput>(output); }}};
+};
+
+TEST_F(Audio, PitchFollowsTheSourceAndItsMixer) {
+    const Ref<AudioSource> source = AddSource(R"(, "playOnEnable": true, "mixer": {})");
+    AudioMixer& mixer = *source->Settings().mixer;
+    EXPECT_NEAR(Listen().hertz, 500, 15);
+    source->SetPitch(2);
+    EXPECT_NEAR(Listen().hertz, 1000, 15);
+    mixer.SetFloat("Pitch", 0.25f);
+    EXPECT_NEAR(Listen().hertz, 250, 15);
+
+    mixer.SetFloat("Pitch", 0);
+    Listen(1);
+    EXPECT_LT(Listen().left, kSilence);
+    mixer.SetFloat("Pitch", 0.5f);
+    EXPECT_NEAR(Listen().hertz, 500, 15);
+}
+
+TEST_F(Audio, LoudnessFollowsVolumeMuteAndTheListener) {
+    const Ref<AudioSource> source = AddSource(R"(, "playOnEnable": true, "loop": true)");
+    const float full = Listen().left;
+    EXPECT_GT(full, 0.2f);
+    source->SetVolume(0.5f);
+    AudioListener::SetVolume(0.5f);
+    EXPECT_NEAR(Listen().left, full / 4, 0.01f);
+    source->SetMuted(true);
+    EXPECT_LT(Listen(1).left, kSilence);
+    source->SetMuted(false);
+    EXPECT_NEAR(Listen().left, full / 4, 0.01f);
+    source->Object().SetActive(false);
+    source->PlayOneShot(source->Clip());
+    Listen();
+    EXPECT_LT(Listen().left, kSilence);
+}
+
+TEST_F(Audio, PositionalSoundsComeFromTheirSideAndFadeWithDistance) {
+    game.Add(R"({"rotation": [0, 90, 0], "components": {"AudioListener": {}}})");
+    const Ref<AudioSource> source = AddSource(R"(, "playOnEnable": true, "spatialBlend": 1, "minDistance": 4)");
+    source->Object().SetPosition({0, 0, -4});
+    const Heard near = Listen();
+    EXPECT_GT(near.right, 3 * near.left);
+    source->Object().SetPosition({0, 0, -16});
+    EXPECT_NEAR(Listen().right, near.right / 4, 0.01f);
+
+    source->Stop();
+    Listen();
+    AudioSource::PlayAtPoint(source->Clip(), {0, 0, 4});
+    const Heard other = Listen();
+    EXPECT_GT(other.left, 3 * other.right);
+}
+
+TEST_F(Audio, ADelayedSoundWaitsInRealTime) {
+    Time::SetScale(0);
+    AddSource()->PlayDelayed(0.3f);
+    EXPECT_LT(Listen(0.26f).left, kSilence);
+    EXPECT_GT(Listen().left, 0.2f);
+}
+
+TEST_F(Audio, AFloodOfSoundsNeitherClipsNorStopsTheMusic) {
+    const Ref<AudioSource> music = AddSource(R"(, "playOnEnable": true, "loop": true)");
+    for (int i = 0; i < 100; ++i) AudioSource::PlayAtPoint(music->Clip(), {});
+    EXPECT_THAT(Listen().left, testing::AllOf(testing::Gt(0.5f), testing::Lt(1.001f)));
+    EXPECT_TRUE(music->IsPlaying());
+}
+
+TEST(SilentAudio, KeepsTimeWithoutADevice) {
+    TestGame game;
+    game.Add(
+        fmt::format(R"({{"components": {{"AudioSource": {{"clip": {}, "pitch": 2, "playOnEnable": true}}}}}})", kTone));
+    game.RunSeconds(0.45f);
+    EXPECT_TRUE(game.Find<AudioSource>()->IsPlaying());
+    game.RunSeconds(0.1f);
+    EXPECT_FALSE(game.Find<AudioSource>()->IsPlaying());
+}
+
+TEST(Score, ReadsChordsHoldsRestsAndRepeats) {
+    const SoundRecipe recipe{.tempo = 120};
+    const auto strike = [](float time, float length, float transposition) {
+        return testing::FieldsAre(testing::FloatEq(time), testing::FloatEq(length),
+                                  testing::FloatNear(transposition, 0.001f));
+    };
+    EXPECT_THAT(Strikes(recipe, {.start = 2, .length = 0.25f, .notes = {"A5+Eb4 -", ". x"}, .step = 1, .repeat = 2}),
+                testing::ElementsAre(strike(1, 0.75f, 2), strike(1, 0.75f, 0.707f), strike(2.5f, 0.25f, 1),
+                                     strike(3, 0.75f, 2), strike(3, 0.75f, 0.707f), strike(4.5f, 0.25f, 1)));
+    for (const char* word : {"H4", "C", "C##4", "c4", "C4++E4"})
+        EXPECT_THROW(Strikes(recipe, {.notes = {word}}), ContentError) << word;
+}
+
+TEST(ShippedSounds, AreAudibleAndEndWithoutAClick) {
+    TestGame game;
+    for (const Ref<AudioClip>& clip : Assets::LoadAll<AudioClip>("sounds")) {
+        const std::vector<int16_t>& samples = *clip->Samples();
+        double sum = 0, energy = 0;
+        for (const double sample : samples) {
+            sum += sample / INT16_MAX;
+            energy += sample * sample / INT16_MAX / INT16_MAX;
+        }
+        const auto count = static_cast<double>(samples.size());
+        SCOPED_TRACE(clip->AssetPath());
+        EXPECT_NEAR(count / kSampleRate, clip->Length(), 0.001);
+        EXPECT_GT(std::sqrt(energy / count), 0.015);
+        EXPECT_NEAR(sum / count, 0, 0.02);
+        if (clip->loop == 0) {
+            EXPECT_EQ(samples.back(), 0);
+        }
+    }
+}
+
+}  // namespace
