@@ -33,6 +33,8 @@ public:
 
 private:
     bool TakeTag(std::string_view& text);
+    /// Moves the letters from `first` on, and returns how far to the left they went.
+    float MoveToNextLine(size_t first);
 
     std::vector<Letter> _letters;
     std::vector<float> _lineWidths;

@@ -74,6 +74,8 @@ public:
     engine::Event<> onClicked, onPressed, onReleased;
 
 private:
+    static constexpr float _timeMult = 0.75f;  ///< Of the breathing's durations.
+
     void CreateLayers();
     void CreateLayer(RectImageGroup& layer, const char* name, int order);
     void ValidateLayers();
