@@ -20,18 +20,17 @@ struct PoolSize {
 constexpr PoolSize kAttachedPoolSize = {5, 10};
 constexpr PoolSize kLoosePoolSize = {10, 30};
 
-/// Short enough for a string to hold without allocating.
-std::string InstanceId(const SceneObject& object) {
-    const engine::Handle handle = object.Identity();
-    return std::to_string(uint64_t{handle.generation} << 24 | handle.slot);
-}
-
 Ref<PoolableObject> TakeCopy(PoolingManager& manager, Prototype prototype, PoolSize size, const Placement& placement) {
     if (!prototype.root) return nullptr;
-    return manager.CreatePool(prototype, size.min, size.max, true, InstanceId(*prototype.root)).GetObject(placement);
+    return manager.CreatePool(prototype, size.min, size.max, true, prototype.PoolId()).GetObject(placement);
 }
 
 }  // namespace
+
+std::string Prototype::PoolId() const {
+    const engine::Handle handle = root.Identity();
+    return std::to_string(uint64_t{handle.generation} << 24 | handle.slot);  // Short enough not to allocate.
+}
 
 void PoolableObject::Describe(engine::Type<PoolableObject>& type) {
     type.Field<&PoolableObject::OnReleasedEvent>("OnReleasedEvent").Field<&PoolableObject::OnUseEvent>("OnUseEvent");
@@ -139,6 +138,7 @@ Ref<PoolableObject> ObjectPool::TakeObject() {
         m_InUseObjects.push_back(CreateObject());
     } else {
         std::swap(m_InUseObjects.front(), m_InUseObjects.back());
+        m_InUseObjects.back()->Object().SetActive(false);  // So that an effect starts over.
     }
     return m_InUseObjects.back();
 }

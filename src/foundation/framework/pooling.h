@@ -38,6 +38,9 @@ struct Prototype {
     Prototype(engine::Ref<engine::SceneObject> source) : root(source) {}
     Prototype(engine::SceneObject& source) : root(source) {}
 
+    /// The id of its own pool.
+    std::string PoolId() const;
+
     engine::Ref<engine::SceneObject> root;
 };
 

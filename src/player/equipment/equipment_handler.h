@@ -106,7 +106,6 @@ private:
 
     void Adopt(Equipment::EquipmentItem& item);
     void Register(Equipment::EquipmentItem& item);
-    engine::Ref<engine::AudioSource> CreateAudioSource(const char* name, bool is2D, float minDistance);
     void PlayDueSounds();
     template <class Action>
     void ForBothAnimators(Action action);

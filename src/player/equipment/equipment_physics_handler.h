@@ -49,7 +49,7 @@ private:
     engine::Ref<engine::SceneObject> m_Pivot;
     std::vector<engine::Ref<engine::SceneObject>> m_PivotChildren;
     engine::Vec3 m_ModelOffset;
-    engine::Pose m_OriginalRootPose;  ///< Local, before the item's own offset.
+    engine::Vec3 m_OriginalRootPosition;  ///< Local, before the item's own offset.
     Spring m_PositionSpring, m_RotationSpring, m_PosRecoilSpring, m_RotRecoilSpring;
     const EquipmentMotionState* m_CurrentState = nullptr;  ///< In `m_Physics`.
     const EquipmentMotionState* m_StateToVisualize = nullptr;

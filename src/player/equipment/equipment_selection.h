@@ -4,6 +4,7 @@
 namespace Vantor::Items {
 class ItemContainer;
 class ItemSlot;
+enum class SlotChangeType;
 }  // namespace Vantor::Items
 
 namespace Vantor::Equipment {
@@ -33,7 +34,7 @@ private:
 
     void OnPlayerDropItem();
     void OnPlayerRespawn() { TrySelectSlot(m_FirstSelected - 1); }
-    void OnHolsterContainerUpdate(Items::ItemSlot& slot);
+    void OnHolsterContainerUpdate(Items::ItemSlot& slot, Items::SlotChangeType change);
 
     std::string m_HolsterContainerName;
     int m_FirstSelected = 1;

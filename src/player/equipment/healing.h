@@ -54,6 +54,7 @@ public:
 private:
     bool TryStart_Healing();
     void OnStop_Healing();
+    void OnEquippedItemChanged(const Items::ItemPtr& item);
 
     std::string m_HealsContainerName = "Backpack";
     bool m_HealWhileRunning = false;

@@ -63,7 +63,6 @@ private:
     bool m_LightsEnabled = false;
     bool m_FadingIn = false;
     bool m_FadingOut = false;
-    bool m_PulseActive = false;
     float m_Weight = 0;
     float m_PulseTimer = 0;
 };

@@ -25,6 +25,7 @@ private:
     struct RendererSetup {
         engine::Ref<engine::MeshRenderer> Renderer;
         Materials DefaultMaterials;
+        Materials MaterialsWithEffects;
     };
 
     /// Made once for each material, and shared by every changer.

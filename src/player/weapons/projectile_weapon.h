@@ -64,13 +64,15 @@ protected:
 
 private:
     int Cartridges() const;
-    void TakeMagazineOf(Items::Item& item);
+    /// Moves what the magazine can't hold into storage.
+    void FitMagazine();
     void SetAnimationSpeeds();
     engine::Routine FireBurst();
     void FireDry();
 
     bool IsProgressive() const;
     bool NeedsEmptyReload() const;
+    /// True when that already completes the reload.
     bool BeginReloadLoop();
     void FinishReloadPass();
     void LoadCartridges(int count);

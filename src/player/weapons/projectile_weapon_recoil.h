@@ -62,6 +62,7 @@ private:
     engine::Routine StartRecoveryLater();
     void FollowPattern();
     void Recover();
+    /// Drift that the player has pulled back by hand is no longer owed.
     void Forgive(engine::Vec2 movement);
 
     engine::Ref<ProjectileWeaponRecoilInfo> m_RecoilInfo;
