@@ -8,6 +8,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/file_system.h"
+#include "engine/render/window.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 
@@ -24,8 +25,10 @@ usage: holdfire [options]
   --help           print this
 )";
 
-engine::Platform DesktopPlatform() {
+engine::Platform DesktopPlatform(const std::shared_ptr<engine::Window>& window) {
     engine::Platform platform;
+    platform.Provide<engine::Display>(window);
+    platform.Provide<engine::InputSource>(window);
     platform.Provide<engine::Clock>(std::make_shared<engine::SystemClock>());
     platform.Provide<engine::FileSystem>(std::make_shared<engine::DiskFileSystem>());
     platform.Provide<engine::AudioOutput>(engine::OpenAudioDevice());
@@ -39,7 +42,9 @@ void Play(const CommandLine& options) {
         .seed = std::random_device()(),
         .gizmos = options.Has("--gizmos"),
     };
-    engine::Application application(settings, DesktopPlatform(), GameTypes());
+    const auto [width, height] = options.Size("--window", {540, 960});
+    const auto window = std::make_shared<engine::Window>(engine::Window::Settings{"Holdfire", width, height});
+    engine::Application application(settings, DesktopPlatform(window), GameTypes());
     application.OpenScene(options.Text("--scene", engine::Scenes::NameAt(0)));
     while (!application.IsQuitting()) application.RunFrame();
 }

@@ -50,6 +50,12 @@ void VirtualGame::Launch() {
     _application = std::make_unique<engine::Application>(settings, std::move(platform), _types);
 }
 
+engine::Window& VirtualGame::Window() {
+    const auto [width, height] = _options.windowSize;
+    if (!_window) _window = std::make_unique<engine::Window>(engine::Window::Settings{"", width, height, true});
+    return *_window;
+}
+
 void VirtualGame::RunFrames(int count) {
     for (int i = 0; i < count; ++i) _application->RunFrame();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/input/input_source.h"
 #include "engine/platform/clock.h"
+#include "engine/render/window.h"
 #include "engine/scene/application.h"
 
 /// A folder that is deleted with everything in it.
@@ -31,6 +32,7 @@ public:
         uint64_t seed = 1;
         int framesPerSecond = 60;
         bool gizmos = false;
+        std::pair<int, int> windowSize = {540, 960};  ///< Pixels of a screenshot.
         /// Registers types beyond the game's own.
         std::function<void(engine::TypeRegistry&)> types = {};
         /// Adds or replaces parts of the platform, at every launch.
@@ -53,6 +55,10 @@ public:
     /// Presses, releases, and runs the frames in which the game sees both.
     void Tap(engine::Vec2 position);
 
+    /// Offscreen, and opened on first use. It draws only when it is asked to.
+    engine::Window& Window();
+    engine::Bitmap Screenshot() { return Window().Capture(); }
+
     engine::ScriptedInput& Input() { return *_input; }
     engine::VirtualClock& Clock() { return *_clock; }
     const std::string& DataFolder() const { return _options.dataFolder; }
@@ -74,5 +80,6 @@ private:
     std::shared_ptr<engine::ScriptedInput> _input = std::make_shared<engine::ScriptedInput>();
     std::vector<std::string> _errors;
     std::vector<std::string> _warnings;
+    std::unique_ptr<engine::Window> _window;
     std::unique_ptr<engine::Application> _application;
 };

@@ -13,6 +13,9 @@ public:
     enum class Shader { Lit, Unlit, Water, Sky };
     enum class Blend { Opaque, Alpha, Additive };
 
+    /// The float that, when not 0, is the material's own vertical field of view, in front of the world.
+    static constexpr std::string_view kFieldOfView = "_FOV";
+
     static void Describe(Type<Material>& type);
 
     /// What draws a mesh whose renderer has no material: plain, lit vertex colours.

@@ -24,6 +24,7 @@ struct MeshVertex {
     Vec3 Normal() const;
     void SetNormal(Vec3 direction);
     void SetColor(Color value);
+    MeshVertex Transformed(const Mat4& matrix) const;
 };
 
 struct IndexRange {
@@ -46,11 +47,23 @@ struct MeshData {
     std::vector<uint32_t> shadowIndices;  ///< The triangles that cast shadows.
     std::vector<Bone> bones;
     Bounds bounds;
+    bool hasUnboundVertices = false;
 
     std::span<const uint32_t> IndicesOf(size_t subMesh) const {
         return std::span(indices).subspan(subMeshes[subMesh].first, subMeshes[subMesh].count);
     }
-    void FitBounds();
+    /// Works out `bounds` and `hasUnboundVertices`.
+    void Measure();
 };
+
+/// Whether the matrix turns triangles inside out.
+inline bool IsReflection(const Mat4& matrix) {
+    return Dot(Cross(matrix.Column(0), matrix.Column(1)), matrix.Column(2)) < 0;
+}
+
+/// A colour's channel, 0 to 1, as a byte.
+inline uint8_t ToByte(float channel) {
+    return static_cast<uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
+}
 
 }  // namespace engine

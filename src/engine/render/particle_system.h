@@ -70,7 +70,7 @@ public:
 
     /// Adds its particles, as seen from `eye`.
     void AddQuads(QuadBatch& batch, const Pose& eye) const;
-    /// That of the nearest renderer above it whose material has one, so that a flash stays on its
+    /// That of the nearest mesh above it, so that a flash stays on a first-person gun's
     /// muzzle; 0 when the camera's own holds.
     float OwnFieldOfView() const;
 
@@ -82,6 +82,8 @@ private:
         size_t emitter;
     };
 
+    template <class Action>
+    void ForEachInTree(Action action);
     void Begin();
     void Emit(float from, float to);
     void AddParticle(size_t emitterIndex);

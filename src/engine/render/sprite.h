@@ -18,7 +18,7 @@ public:
     Bitmap Rasterize(int width, int height) const;
 
 private:
-    std::string _body;  ///< What follows the opening `<svg>` tag.
+    std::string _body;  ///< The drawing, without a size of its own.
     Vec2 _origin;
     Vec2 _size = Vec2::One();
     Vec4 _border;

@@ -17,7 +17,6 @@ public:
     static void Describe(Type<Terrain>& type);
 
     void OnEdited() override;
-    void Wake() override { OnEdited(); }
 
     Vec3 Size() const { return _size; }
     const std::vector<Layer>& Layers() const { return _layers; }

@@ -1,0 +1,227 @@
+#include "engine/render/frame_painter.h"
+
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/projection.h"
+#include "engine/render/surface_painter.h"
+
+namespace engine {
+namespace {
+
+const Mat4 kIdentity;
+constexpr float kBackdropNearClip = 10;  // Metres.
+constexpr float kBackdropFarClip = 5000;
+constexpr float kPreviewEyeDistance = 1e6f;  // Far enough to see every part of a screen head-on.
+
+/// What every pass starts from, whatever the interface has left behind.
+void ResetState() {
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+}
+
+void Clear(GLbitfield buffers, Color color = Color::Black()) {
+    ResetState();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(buffers);
+}
+
+/// Models inside a screen are drawn by their canvas.
+LayerMask ModelLayers(const Camera& camera) { return camera.CullingMask() & ~LayerMask::Of(kInterfaceLayer); }
+
+float OwnFieldOfView(const Material& material) { return material.GetFloat(Material::kFieldOfView); }
+
+std::span<const Mat4> ModelOf(const MeshRenderer& renderer) {
+    const std::span<const Mat4> skin = renderer.Skin();
+    return skin.empty() ? std::span(&renderer.Object().WorldMatrix(), 1) : skin;
+}
+
+}  // namespace
+
+DrawStats FramePainter::Draw(const RenderTarget& target) {
+    RenderWorld& world = Use<RenderWorld>();
+    gl::Stats() = {};
+    width = target.Width();
+    height = target.Height();
+    _assets.ReleaseOrphans();
+    if (std::exchange(world.shadersWanted, false)) _shaders.BuildAll();
+    if (std::exchange(world.sceneryChanged, false)) _scenery.Rebuild(world.scenery);
+
+    DrawCameras(target);
+    Clear(GL_DEPTH_BUFFER_BIT);
+    glDepthRangef(0, 1);
+    world.onScreenDrawn.Raise(*this);
+    glDisable(GL_SCISSOR_TEST);
+    return gl::Stats();
+}
+
+void FramePainter::DrawCameras(const RenderTarget& target) {
+    const RenderWorld& world = Use<RenderWorld>();
+    _cameras.clear();
+    for (const Camera* camera : world.cameras) {
+        if (!camera->IsOverlay())
+            _cameras.insert(std::ranges::upper_bound(_cameras, camera->Depth(), {}, &Camera::Depth), camera);
+    }
+    // A camera that paints its background hides those before it.
+    const auto covers = [](const Camera* camera) { return camera->GetBackground() != Camera::Background::Keep; };
+    const auto lastCovering = std::find_if(_cameras.rbegin(), _cameras.rend(), covers);
+    if (lastCovering != _cameras.rend()) {
+        _cameras.erase(_cameras.begin(), lastCovering.base() - 1);
+    } else {
+        target.Bind();
+        Clear(GL_COLOR_BUFFER_BIT);
+    }
+
+    const Lighting unshadowed = Lighting::OfScene(world);
+    for (const Camera* camera : _cameras) {
+        Lighting lighting = unshadowed;
+        if (lighting.sun && lighting.sun->CastsShadows()) DrawShadows(*camera, lighting);
+        target.Bind();
+        DrawCamera(*camera, lighting, camera->GetBackground());
+        for (const Ref<Camera>& overlay : camera->Stack()) {
+            if (overlay && overlay->IsActiveAndEnabled()) DrawCamera(*overlay, unshadowed, Camera::Background::Keep);
+        }
+    }
+}
+
+void FramePainter::DrawShadows(const Camera& camera, Lighting& lighting) {
+    _shadows.Aim(camera.Object().WorldPose(), lighting.sun->Object().Rotation());
+
+    // A caster must be on the map, and not beyond a side of the view that the sunlight only leaves by.
+    std::array<Plane, 12> planes;
+    auto end = std::ranges::copy(_shadows.Volume(), planes.begin()).out;
+    end = std::ranges::copy_if(camera.FrustumPlanes(), end, [&](const Plane& side) {
+              return Dot(side.normal, lighting.toSun) > 0;
+          }).out;
+    const std::span<const Plane> volume(planes.begin(), end);
+
+    const LayerMask layers = ModelLayers(camera);
+    _draws.clear();
+    CollectScenery(_scenery.Shadows(), layers, volume);
+    for (const MeshRenderer* renderer : Use<RenderWorld>().meshes) {
+        const Ref<Mesh> mesh = renderer->SharedMesh();
+        if (!mesh || !renderer->CastsShadows() || !layers.Contains(renderer->Object().Layer())) continue;
+        if (OwnFieldOfView(renderer->MaterialFor(0)) > 0 || !Intersects(volume, renderer->WorldBounds())) continue;
+        const IndexRange indices{static_cast<uint32_t>(mesh->Data().indices.size()),
+                                 static_cast<uint32_t>(mesh->Data().shadowIndices.size())};
+        _draws.push_back({&_assets.GeometryOf(*mesh), indices, nullptr, ModelOf(*renderer)});
+    }
+
+    ResetState();
+    glDisable(GL_SCISSOR_TEST);
+    _shadows.Draw(_draws, _shaders);
+    lighting.shadowed = true;
+    lighting.worldToShadowMap = _shadows.WorldToMap();
+}
+
+void FramePainter::DrawCamera(const Camera& camera, const Lighting& lighting, Camera::Background background) {
+    RenderWorld& world = Use<RenderWorld>();
+    const Viewpoint viewpoint{camera.Object().WorldPose(), camera.ViewMatrix(), camera.ProjectionMatrix()};
+    const LayerMask layers = ModelLayers(camera);
+    Clear(GL_DEPTH_BUFFER_BIT | (background == Camera::Background::Keep ? 0 : GL_COLOR_BUFFER_BIT),
+          camera.BackgroundColor());
+    _shadows.Bind();
+
+    // What is solid goes from near to far, so that hidden pixels are never shaded; the rest the other way.
+    CollectSurfaces(camera, layers);
+    const auto isSolid = [](const MeshDraw& draw) { return draw.material->GetBlend() == Material::Blend::Opaque; };
+    const auto seeThrough = std::ranges::partition(_draws, isSolid);
+    const std::span solid(_draws.begin(), seeThrough.begin());
+    std::ranges::sort(solid, std::less(), &MeshDraw::distance);
+    std::ranges::sort(seeThrough, std::greater(), &MeshDraw::distance);
+
+    DrawMeshes(solid, viewpoint, lighting);
+    if (background == Camera::Background::Sky) {
+        DrawBackdrop(viewpoint, lighting);
+        _quads.DrawSky(SkyColors::OfScene(world), lighting, viewpoint);
+    }
+    DrawMeshes(seeThrough, viewpoint, lighting);
+    for (const SpriteRenderer* sprite : world.sprites) {
+        if (layers.Contains(sprite->Object().Layer()))
+            _quads.DrawSprite(*sprite, viewpoint.WithFieldOfView(OwnFieldOfView(sprite->MaterialFor(0))));
+    }
+    _quads.DrawEffects(world, layers, viewpoint);
+    if (background != Camera::Background::Keep) _quads.DrawLines(world.gizmoLines, viewpoint);
+
+    viewpoint.Apply();
+    world.onCameraDrawn.Raise({camera, viewpoint.view, viewpoint.projection, width, height});
+}
+
+void FramePainter::DrawBackdrop(const Viewpoint& viewpoint, Lighting lighting) {
+    const auto& environments = Use<RenderWorld>().environments;
+    const Ref<Mesh> mesh = environments.empty() ? nullptr : environments.back()->backdrop;
+    if (!mesh) return;
+
+    const Mat4 depths = Perspective(90, 1, kBackdropNearClip, kBackdropFarClip);
+    Viewpoint centred{
+        {}, Mat4::Compose({}, viewpoint.eye.rotation.Inverse()), viewpoint.projection, DepthBand::Backdrop};
+    for (const int column : {2, 3}) centred.projection.At(2, column) = depths.At(2, column);
+    lighting.fogPerMetre = 0;
+    lighting.lights = {};
+    const IndexRange all{0, static_cast<uint32_t>(mesh->Data().indices.size())};
+    SurfacePainter(_shaders, _assets, lighting)
+        .Draw({&_assets.GeometryOf(*mesh), all, &Material::Default(), {&kIdentity, 1}}, centred);
+}
+
+void FramePainter::DrawMeshes(std::span<const MeshDraw> draws, const Viewpoint& viewpoint, const Lighting& lighting) {
+    SurfacePainter painter(_shaders, _assets, lighting);
+    for (const MeshDraw& draw : draws) painter.Draw(draw, viewpoint.WithFieldOfView(OwnFieldOfView(*draw.material)));
+}
+
+void FramePainter::DrawPreview(const Renderer& renderer, const Mat4& viewProjection, float alpha) {
+    const Viewpoint viewpoint{{Vec3::Forward() * -kPreviewEyeDistance}, {}, viewProjection};
+    ResetState();
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer))
+        _quads.DrawSprite(*sprite, viewpoint, alpha);
+    if (const auto* model = dynamic_cast<const MeshRenderer*>(&renderer); model && model->SharedMesh()) {
+        _draws.clear();
+        Collect(*model, {});
+        _shadows.Bind();
+        const Lighting studio = Lighting::Studio();
+        SurfacePainter painter(_shaders, _assets, studio);
+        for (const MeshDraw& draw : _draws) painter.Draw(draw, viewpoint, alpha);
+    }
+}
+
+void FramePainter::CollectSurfaces(const Camera& camera, LayerMask layers) {
+    const Camera::Frustum frustum = camera.FrustumPlanes();
+    _draws.clear();
+    CollectScenery(_scenery.Surfaces(), layers, frustum);
+    for (const MeshRenderer* renderer : Use<RenderWorld>().meshes) {
+        if (!renderer->SharedMesh() || !layers.Contains(renderer->Object().Layer())) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (OwnFieldOfView(renderer->MaterialFor(0)) > 0 || Intersects(frustum, bounds)) Collect(*renderer, bounds);
+    }
+
+    const Vec3 eye = camera.Object().Position();
+    for (MeshDraw& draw : _draws) {
+        // To its far corner: the ground then comes after what stands on it.
+        draw.distance = Max(Abs(draw.bounds.min - eye), Abs(draw.bounds.max - eye)).Length();
+    }
+    std::erase_if(_draws, [](const MeshDraw& draw) { return std::isnan(draw.distance); });
+}
+
+void FramePainter::CollectScenery(const std::vector<SceneryBatches::Batch>& batches, LayerMask layers,
+                                  std::span<const Plane> volume) {
+    for (const SceneryBatches::Batch& batch : batches) {
+        if (batch.material && layers.Contains(batch.layer) && Intersects(volume, batch.bounds))
+            _draws.push_back(
+                {&_scenery.Geometry(), batch.indices, batch.material.Pointer(), {&kIdentity, 1}, batch.bounds});
+    }
+}
+
+void FramePainter::Collect(const MeshRenderer& renderer, const Bounds& bounds) {
+    const Mesh& mesh = *renderer.SharedMesh();
+    const std::span<const Mat4> model = ModelOf(renderer);
+    for (size_t subMesh = 0; subMesh < mesh.Data().subMeshes.size(); ++subMesh) {
+        _draws.push_back(
+            {&_assets.GeometryOf(mesh), mesh.Data().subMeshes[subMesh], &renderer.MaterialFor(subMesh), model, bounds});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/render/camera.h"
+#include "engine/render/quad_painter.h"
+#include "engine/render/render_target.h"
+#include "engine/render/scenery_batches.h"
+#include "engine/render/shadow_map.h"
+
+namespace engine {
+
+/// Draws a frame: each camera with its shadows and overlays, then the screen's interface.
+class FramePainter : private ScreenPass {
+public:
+    DrawStats Draw(const RenderTarget& target);
+
+private:
+    void DrawCameras(const RenderTarget& target);
+    void DrawShadows(const Camera& camera, Lighting& lighting);
+    void DrawCamera(const Camera& camera, const Lighting& lighting, Camera::Background background);
+    void DrawBackdrop(const Viewpoint& viewpoint, Lighting lighting);
+    void DrawMeshes(std::span<const MeshDraw> draws, const Viewpoint& viewpoint, const Lighting& lighting);
+    void DrawPreview(const Renderer& renderer, const Mat4& viewProjection, float alpha) override;
+
+    void CollectSurfaces(const Camera& camera, LayerMask layers);
+    void CollectScenery(const std::vector<SceneryBatches::Batch>& batches, LayerMask layers,
+                        std::span<const Plane> volume);
+    void Collect(const MeshRenderer& renderer, const Bounds& bounds);
+
+    ShaderLibrary _shaders;
+    GpuAssets _assets;
+    SceneryBatches _scenery;
+    ShadowMap _shadows;
+    QuadPainter _quads{_shaders, _assets};
+
+    // Kept between frames only for their memory.
+    std::vector<const Camera*> _cameras;
+    std::vector<MeshDraw> _draws;
+};
+
+}  // namespace engine

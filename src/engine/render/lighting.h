@@ -1,0 +1,42 @@
+#pragma once
+#include <span>
+
+#include "engine/core/color.h"
+#include "engine/core/matrix.h"
+
+namespace engine {
+
+class Light;
+class RenderWorld;
+
+/// The light and the air of one pass.
+struct Lighting {
+    static Lighting OfScene(const RenderWorld& world);
+    /// For models inside a screen, seen along +z.
+    static Lighting Studio();
+
+    const Light* sun = nullptr;
+    Vec3 toSun = Vec3::Up();
+    Color sunColor = Color::Black();
+    Color ambientSky, ambientEquator, ambientGround;
+
+    Color fogColor;
+    float fogStart = 0;
+    float fogPerMetre = 0;
+
+    std::span<Light* const> lights;
+    bool shadowed = false;
+    Mat4 worldToShadowMap;
+};
+
+/// What a sky material paints.
+struct SkyColors {
+    Color top = {0.25f, 0.55f, 0.92f};
+    Color horizon = {0.80f, 0.90f, 0.97f};
+    Color sun = {1.0f, 0.95f, 0.80f};
+    float stars = 0;
+
+    static SkyColors OfScene(const RenderWorld& world);
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/render/scenery_batches.h"
+
+namespace engine {
+namespace {
+
+constexpr float kCellSize = 20;  // Metres.
+// Triangles that are wider than a cell, such as the ground's, would spoil its bounds.
+constexpr int kOversized = std::numeric_limits<int>::min();
+
+std::pair<int, int> CellOf(const Bounds& triangle) {
+    if (std::max(triangle.Size().x, triangle.Size().z) > kCellSize) return {kOversized, kOversized};
+    return {FloorToInt(triangle.Center().x / kCellSize), FloorToInt(triangle.Center().z / kCellSize)};
+}
+
+/// Sorts triangles by material, layer and the cell that their middle is in.
+class TriangleSorter {
+public:
+    explicit TriangleSorter(const std::vector<MeshVertex>& vertices) : _vertices(vertices) {}
+
+    void Add(std::span<const uint32_t> indices, uint32_t firstVertex, bool reversed, const Material& material,
+             int layer) {
+        auto group = _groups.end();
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            std::array triangle = {firstVertex + indices[i], firstVertex + indices[i + 1],
+                                   firstVertex + indices[i + 2]};
+            if (reversed) std::swap(triangle[1], triangle[2]);
+            const Vec3 first = _vertices[triangle[0]].position;
+            const Bounds bounds = Bounds{first, first}
+                                      .Including(_vertices[triangle[1]].position)
+                                      .Including(_vertices[triangle[2]].position);
+
+            const Key key{material.Identity().slot, layer, CellOf(bounds)};
+            if (group == _groups.end() || group->first != key)
+                group = _groups.try_emplace(key, Group{{&material, layer, {}, bounds}}).first;
+            group->second.batch.bounds = group->second.batch.bounds.Including(bounds);
+            group->second.indices.insert(group->second.indices.end(), triangle.begin(), triangle.end());
+        }
+    }
+
+    /// Appends every group's triangles to `indices`.
+    std::vector<SceneryBatches::Batch> Finish(std::vector<uint32_t>& indices) {
+        std::vector<SceneryBatches::Batch> batches;
+        for (auto& [key, group] : _groups) {
+            group.batch.indices = {static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(group.indices.size())};
+            batches.push_back(group.batch);
+            indices.insert(indices.end(), group.indices.begin(), group.indices.end());
+        }
+        return batches;
+    }
+
+private:
+    using Key = std::tuple<uint32_t, int, std::pair<int, int>>;
+    struct Group {
+        SceneryBatches::Batch batch;
+        std::vector<uint32_t> indices = {};
+    };
+
+    const std::vector<MeshVertex>& _vertices;
+    std::map<Key, Group> _groups;
+};
+
+}  // namespace
+
+void SceneryBatches::Rebuild(std::span<MeshRenderer* const> renderers) {
+    std::vector<MeshVertex> vertices;
+    TriangleSorter surfaces(vertices), shadows(vertices);
+    for (const MeshRenderer* renderer : renderers) {
+        if (!renderer->SharedMesh()) continue;
+        const MeshData& data = renderer->SharedMesh()->Data();
+        const Mat4& matrix = renderer->Object().WorldMatrix();
+        const auto firstVertex = static_cast<uint32_t>(vertices.size());
+        for (const MeshVertex& vertex : data.vertices) vertices.push_back(vertex.Transformed(matrix));
+
+        const bool reversed = IsReflection(matrix);
+        const int layer = renderer->Object().Layer();
+        for (size_t subMesh = 0; subMesh < data.subMeshes.size(); ++subMesh)
+            surfaces.Add(data.IndicesOf(subMesh), firstVertex, reversed, renderer->MaterialFor(subMesh), layer);
+        if (renderer->CastsShadows())
+            shadows.Add(data.shadowIndices, firstVertex, reversed, Material::Default(), layer);
+    }
+
+    std::vector<uint32_t> indices;
+    _surfaces = surfaces.Finish(indices);
+    _shadows = shadows.Finish(indices);
+    _geometry.Upload(vertices, indices, GL_STATIC_DRAW);
+}
+
+}  // namespace engine

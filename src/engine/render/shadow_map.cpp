@@ -1,0 +1,47 @@
+#include "engine/render/shadow_map.h"
+
+#include "engine/render/projection.h"
+
+namespace engine {
+namespace {
+constexpr float kLead = 0.72f * ShadowMap::kHalfWidth;  // How far ahead of the eye the map is centred.
+constexpr float kReachToSun = 70;                       // Metres.
+constexpr float kReachFromSun = 45;
+}  // namespace
+
+ShadowMap::ShadowMap() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth.Id(), 0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::Aim(const Pose& eye, Quat sunRotation) {
+    // Moving by whole texels keeps the edges of shadows from crawling.
+    constexpr float kTexel = 2 * kHalfWidth / kSize;
+    const Quat back = sunRotation.Inverse();
+    Vec3 center = back * (eye.position + eye.rotation * Vec3::Forward() * kLead);
+    for (int axis = 0; axis < 3; ++axis) center[axis] = std::round(center[axis] / kTexel) * kTexel;
+
+    _viewProjection =
+        Orthographic({kHalfWidth, kHalfWidth}, -kReachToSun, kReachFromSun) * Mat4::Compose(-center, back);
+    _volume = FrustumOf(_viewProjection);
+}
+
+void ShadowMap::Draw(std::span<const MeshDraw> casters, ShaderLibrary& shaders) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
+    glViewport(0, 0, kSize, kSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Only the sides away from the sun are drawn: a lit face can't shade itself, and the ground costs nothing.
+    glCullFace(GL_FRONT);
+    for (const MeshDraw& caster : casters) {
+        gl::Program& program = shaders.Use(ShaderKind::Depth, caster.IsSkinned());
+        program.Set("uViewProjection", _viewProjection);
+        caster.Submit(program);
+    }
+    glCullFace(GL_BACK);
+}
+
+Mat4 ShadowMap::WorldToMap() const { return Mat4::Compose(Vec3::One() / 2, {}, Vec3::One() / 2) * _viewProjection; }
+
+}  // namespace engine

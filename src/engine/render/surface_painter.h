@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/render/gpu_assets.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh_draw.h"
+#include "engine/render/shaders.h"
+#include "engine/render/viewpoint.h"
+
+namespace engine {
+
+/// Draws meshes with their materials, in one lighting. It lasts for a run of draw calls between which
+/// nothing else changes the program.
+class SurfacePainter {
+public:
+    SurfacePainter(ShaderLibrary& shaders, GpuAssets& assets, const Lighting& lighting)
+        : _shaders(shaders), _assets(assets), _lighting(lighting) {}
+
+    /// An `alpha` below 1 makes even an opaque material see-through.
+    void Draw(const MeshDraw& draw, const Viewpoint& viewpoint, float alpha = 1);
+
+private:
+    void UseProgramFor(const MeshDraw& draw);
+    void SetLighting();
+    void SetPointLights(const Bounds& bounds, Vec3 eye);
+    void SetMaterial(const Material& material, float alpha);
+    void DrawOutline(const MeshDraw& draw, float width);
+
+    ShaderLibrary& _shaders;
+    GpuAssets& _assets;
+    const Lighting& _lighting;
+    gl::Program* _program = nullptr;
+    std::pair<ShaderKind, bool> _programKey;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/render/window.h"
+
+#include "engine/render/frame_painter.h"
+#include "engine/render/window_input.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace engine {
+namespace {
+
+constexpr int kSmallestWidth = 135, kSmallestHeight = 240;
+
+/// Graphics drivers never free some of what they allocate; that is not ours to report.
+#ifdef __SANITIZE_ADDRESS__
+using DriverLeaksIgnored = __lsan::ScopedDisabler;
+#else
+struct [[maybe_unused]] DriverLeaksIgnored {};
+#endif
+
+[[noreturn]] void FailToOpen(std::string_view reason) {
+    throw DisplayError(fmt::format("can't open a window with OpenGL ES 3.0: {}", reason));
+}
+
+class Video {
+public:
+    explicit Video(bool offscreen) {
+        const bool driverChosen = offscreen || SDL_getenv("SDL_VIDEODRIVER");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
+
+        // Without a display the library quietly falls back on drivers that show nothing.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
+            SDL_Quit();
+            FailToOpen("there is no display");
+        }
+    }
+    ~Video() { SDL_Quit(); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
+SDL_Window* OpenWindow(const Window::Settings& settings) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    SDL_Window* window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                         settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) FailToOpen(SDL_GetError());
+    if (!settings.offscreen) SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
+    return window;
+}
+
+SDL_GLContext OpenContext(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) FailToOpen(SDL_GetError());
+    SDL_GL_SetSwapInterval(1);
+    return context;
+}
+
+}  // namespace
+
+struct Window::Parts {
+    explicit Parts(const Settings& settings)
+        : video(settings.offscreen),
+          window(OpenWindow(settings), SDL_DestroyWindow),
+          context(OpenContext(window.get()), SDL_GL_DeleteContext),
+          input(window.get()) {}
+
+    /// Leaves the finished picture in `target`, which follows the window's size.
+    DrawStats Paint() {
+        const DriverLeaksIgnored leaks;
+        int width = 0, height = 0;
+        SDL_GL_GetDrawableSize(window.get(), &width, &height);
+        const Rect fitted = Letterbox(width, height);
+        if (fitted.Size() != screen.Size()) target.emplace(RoundToInt(fitted.Size().x), RoundToInt(fitted.Size().y));
+        screen = fitted;
+
+        const DrawStats stats = painter.Draw(*target);
+        target->Resolve();
+        return stats;
+    }
+
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    WindowInput input;
+    FramePainter painter;
+    std::optional<RenderTarget> target;
+    Rect screen;  ///< The part of the window that shows the game.
+};
+
+Window::Window(const Settings& settings) {
+    const DriverLeaksIgnored leaks;
+    _parts = std::make_unique<Parts>(settings);
+}
+
+Window::~Window() = default;
+
+void Window::Present() {
+    if (SDL_GetWindowFlags(_parts->window.get()) & SDL_WINDOW_MINIMIZED) return;
+    _parts->Paint();
+    _parts->target->CopyToWindow(RoundToInt(_parts->screen.min.x), RoundToInt(_parts->screen.min.y));
+    SDL_GL_SwapWindow(_parts->window.get());
+}
+
+void Window::Poll(std::vector<InputEvent>& events) { _parts->input.Poll(events); }
+
+DrawStats Window::Draw() {
+    const DrawStats stats = _parts->Paint();
+    glFinish();
+    return stats;
+}
+
+Bitmap Window::Capture() {
+    _parts->Paint();
+    return _parts->target->ReadPixels();
+}
+
+}  // namespace engine
