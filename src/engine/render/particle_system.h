@@ -63,6 +63,7 @@ public:
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
+    void SetDuration(float seconds) { _duration = seconds; }
     float StartSpeedMultiplier() const { return _startSpeedMultiplier; }
     void SetStartSpeedMultiplier(float multiplier) { _startSpeedMultiplier = multiplier; }
     /// Particles are born on that renderer's surface instead of in their emitter's volume.

@@ -42,6 +42,10 @@ Ref<SceneLoad> Scenes::LoadInBackground(int buildIndex) {
     return CheckBuildIndex(buildIndex) ? Use<SceneLoader>().BeginInBackground(NameAt(buildIndex)) : nullptr;
 }
 
+Ref<SceneLoad> Scenes::LoadInBackground(std::string name) {
+    return Use<SceneLoader>().BeginInBackground(std::move(name));
+}
+
 void Scenes::AddObjects(const Json& objects) {
     const Reader::Context context{.place = "objects"};
     Use<World>().AdmitScene(*TreeBuilder::BuildScene(Reader(objects, context)));

@@ -41,6 +41,7 @@ void Load(int buildIndex);
 void Load(std::string name);
 /// The reference empties when the scene has replaced the present one, or has failed to load.
 Ref<SceneLoad> LoadInBackground(int buildIndex);
+Ref<SceneLoad> LoadInBackground(std::string name);
 
 /// Adds objects written as in a scene file's list to the present scene, and wakes them.
 /// Throws `ContentError`.

@@ -72,7 +72,7 @@ private:
 class HumanoidComponent : public EntityComponent {
 public:
     /// On this object or the nearest above it.
-    engine::Ref<Vantor::Humanoid> Humanoid() const;
+    engine::Ref<Vantor::Humanoid> Humanoid() const { return Nearest(m_Humanoid); }
 
 private:
     mutable engine::Ref<Vantor::Humanoid> m_Humanoid;
@@ -81,7 +81,7 @@ private:
 class PlayerComponent : public EntityComponent {
 public:
     /// On this object or the nearest above it.
-    engine::Ref<Vantor::Player> Player() const;
+    engine::Ref<Vantor::Player> Player() const { return Nearest(m_Player); }
 
 private:
     mutable engine::Ref<Vantor::Player> m_Player;

@@ -1,3 +1,16 @@
 #include "player/register.h"
 
-void RegisterControlTypes(engine::TypeRegistry& /*types*/) {}
+#include "player/control/camera_fov_handler.h"
+#include "player/control/camera_physics_handler.h"
+#include "player/control/player_audio.h"
+#include "player/control/player_camera.h"
+#include "player/control/player_death.h"
+#include "player/control/player_input_pc.h"
+#include "player/control/player_movement.h"
+#include "player/control/player_vitals.h"
+
+void RegisterControlTypes(engine::TypeRegistry& types) {
+    using namespace Vantor;
+    types.Add<Humanoid, Player, PlayerMovement, PlayerInput_PC, PlayerAudio, PlayerDeath, PlayerVitals>();
+    types.Add<PlayerCamera, CameraFOVHandler, CameraPhysicsHandler, CameraPhysicsPreset>();
+}

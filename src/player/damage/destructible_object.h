@@ -33,14 +33,14 @@ public:
     virtual void DestroyObject(const DamageInfo& damage);
 
 private:
-    float m_InitialHealth = kFullHealth;
+    float m_InitialHealth = Entity::kFullHealth;
     DamageResistance m_DamageResistance;
     engine::Ref<engine::SceneObject> m_DestroyedVersion;
     std::vector<DebrisFragment> m_DebrisFragments;
     bool m_ApplyDefaultDebrisForce = false;
     float m_CustomDebrisForceMult = 1;
 
-    float m_CurrentHealth = kFullHealth;
+    float m_CurrentHealth = Entity::kFullHealth;
     bool m_Destroyed = false;
 };
 

@@ -6,7 +6,6 @@ class LayerChanger : public engine::Component {
 public:
     static void Describe(engine::Type<LayerChanger>& type);
 
-    void Wake() override;
     void Start() override;
 
     void Change() { MoveTo(_layer); }

@@ -3,8 +3,6 @@
 
 namespace Vantor {
 
-constexpr float kFullHealth = 100;
-
 /// The share of each kind of damage that is cancelled, 0 to 1. Explosions and fire never are.
 class DamageResistance {
 public:

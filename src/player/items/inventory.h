@@ -41,6 +41,7 @@ public:
     Message<> ContainerChanged;
 
 private:
+    void Follow(Items::ItemContainer& container);
     void OnContainerChanged() { ContainerChanged.Send(); }
 
     std::vector<Items::ContainerGenerator> m_InitialContainers;

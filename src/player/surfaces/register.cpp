@@ -1,3 +1,9 @@
 #include "player/register.h"
 
-void RegisterSurfaceTypes(engine::TypeRegistry& /*types*/) {}
+#include "player/surfaces/surface_effect.h"
+#include "player/surfaces/surface_manager.h"
+
+void RegisterSurfaceTypes(engine::TypeRegistry& types) {
+    using namespace Vantor::Surfaces;
+    types.Add<SurfaceInfo, SurfaceIdentity, SurfaceManager, SurfaceEffect, EffectAudio>();
+}

@@ -3,9 +3,8 @@
 #include "player/surfaces/surface_info.h"
 
 namespace engine {
-class Terrain;
 struct RayHit;
-}  // namespace engine
+}
 
 namespace Vantor::Surfaces {
 
@@ -16,7 +15,6 @@ public:
     static void Describe(engine::Type<SurfaceManager>& type);
 
     void Wake() override;
-    void OnSceneLoaded() override { CacheTerrains(); }
 
     /// At the hit point, facing along the normal.
     static void SpawnEffect(const engine::RayHit& hit, SurfaceEffects type, float audioVolume);
@@ -30,11 +28,18 @@ public:
     engine::Ref<SurfaceInfo> GetSurfaceWithId(int id) const;
 
 private:
-    void CacheTerrains();
+    static constexpr int kNoSurface = -1;
 
-    bool m_SpatializeAudio = false;
+    void CreatePool(const SurfaceInfo& surface);
+    int SurfaceIdOf(const engine::RayHit& hit) const;
+    template <class Test>
+    int FirstSurfaceId(Test test) const;
+
     engine::Ref<SurfaceInfo> m_DefaultSurface;  ///< For a texture that no surface claims.
     std::string m_SurfacesPath = "Surfaces/";
+
+    std::vector<engine::Ref<SurfaceInfo>> m_Surfaces;
+    std::vector<std::string> m_BulletHitPoolIds;  ///< By surface id.
 };
 
 }  // namespace Vantor::Surfaces
