@@ -2,10 +2,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 
 #include "engine/audio/audio_output.h"
@@ -108,18 +109,31 @@ std::shared_ptr<Output> Open(ALCdevice* device, std::vector<ALCint> attributes) 
     return nullptr;
 }
 
-/// The library otherwise complains on the terminal about every sound server that isn't there.
-void QuietenLibrary() { setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0); }
+/// Looking for a device makes the sound libraries complain on the terminal about each that isn't there.
+class QuietTerminal {
+public:
+    QuietTerminal() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietTerminal() {
+        dup2(_errors, STDERR_FILENO);
+        close(_errors);
+    }
+
+private:
+    int _errors = dup(STDERR_FILENO);
+};
 
 }  // namespace
 
 std::shared_ptr<AudioOutput> OpenAudioDevice() {
-    QuietenLibrary();
+    const QuietTerminal quiet;
     return Open<OpenAlOutput<AudioOutput>>(alcOpenDevice(nullptr), {});
 }
 
 std::shared_ptr<AudioLoopback> OpenAudioLoopback() {
-    QuietenLibrary();
     return Open<OpenAlLoopback>(
         alcLoopbackOpenDeviceSOFT(nullptr),
         {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate});
