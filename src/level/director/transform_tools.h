@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/content/asset.h"
 #include "engine/scene/component.h"
+#include "level/ai/target.h"
 
 /// Hands an enemy's root to every active part below it that asks for one.
 class TransformSetup : public engine::Component {
@@ -25,12 +26,9 @@ public:
 };
 
 /// Keeps its object pointing at a target: the scene's or, for an enemy, the one it is given.
-class LookAt : public engine::Component {
+class LookAt : public engine::Component, public KeepsTarget {
 public:
     static void Describe(engine::Type<LookAt>& type);
-
-    engine::Ref<engine::SceneObject> Target() const { return _givenTarget; }
-    void SetTarget(engine::Ref<engine::SceneObject> target) { _givenTarget = target; }
 
     void Frame() override;
 
@@ -38,7 +36,6 @@ private:
     engine::Ref<engine::SceneObject> _target;
     float _rotationSpeed = 0;
     bool isEnemy = false;
-    engine::Ref<engine::SceneObject> _givenTarget;
 };
 
 /// Keeps its object turned the way the camera is.

@@ -1,3 +1,8 @@
 #include "level/register.h"
 
-void RegisterRouteTypes(engine::TypeRegistry& /*types*/) {}
+#include "level/route/path_follower.h"
+#include "level/route/player_camera_view.h"
+
+void RegisterRouteTypes(engine::TypeRegistry& types) {
+    types.Add<PathFollower, PlayerCameraView>();
+}

@@ -1,5 +1,10 @@
 #include "player/register.h"
 
+#include "player/control/auto_aim_helper.h"
+#include "player/control/auto_fire.h"
+#include "player/control/camera_view_control.h"
+#include "player/control/item_controller.h"
+#include "player/control/player_body.h"
 #include "player/control/camera_fov_handler.h"
 #include "player/control/camera_physics_handler.h"
 #include "player/control/player_audio.h"
@@ -13,4 +18,6 @@ void RegisterControlTypes(engine::TypeRegistry& types) {
     using namespace Vantor;
     types.Add<Humanoid, Player, PlayerMovement, PlayerInput_PC, PlayerAudio, PlayerDeath, PlayerVitals>();
     types.Add<PlayerCamera, CameraFOVHandler, CameraPhysicsHandler, CameraPhysicsPreset>();
+    types.Add<CameraViewControl, AutoAimHelper, AimAssistZone, AutoFireGun, AimAutoShoot>();
+    types.Add<ItemController, EquipmentEnabler, PlayerBody, DamageScreen>();
 }

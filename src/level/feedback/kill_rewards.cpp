@@ -1,0 +1,75 @@
+#include "level/feedback/kill_rewards.h"
+
+#include <fmt/core.h>
+
+#include "engine/content/template.h"
+#include "engine/render/camera.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/interface_tweens.h"
+#include "engine/ui/text.h"
+#include "foundation/shell/economics.h"
+#include "foundation/shell/event_manager.h"
+
+namespace {
+constexpr float kDropShift = 0.25f;  // Metres, to the right and up.
+constexpr float kDropFadeDelay = 0.25f;
+constexpr float kDropFadeSeconds = 0.5f;
+constexpr float kDropRise = 1;
+constexpr float kHitEffectSeconds = 1;
+}  // namespace
+
+void HeadshotCounter::Describe(engine::Type<HeadshotCounter>& type) {
+    type.Field<&HeadshotCounter::_headshotReward>("_headshotReward").Range(0, 1e6)
+        .Operation<&HeadshotCounter::AddHeadshotDone>("AddHeadshotDone");
+}
+
+void HeadshotCounter::OnEnabled() { EventManager::onLevelWon.Add(this, &HeadshotCounter::PayReward); }
+void HeadshotCounter::OnDisabled() { EventManager::onLevelWon.RemoveAll(*this); }
+
+void HeadshotCounter::PayReward() const { Economics::Instance()->Add(_headshotReward * _headshotCount, "headshot"); }
+
+void OverscreenInscription::Describe(engine::Type<OverscreenInscription>& type) {
+    type.Field<&OverscreenInscription::_headshotEffect>("_headshotEffect").Required()
+        .Field<&OverscreenInscription::_parent>("_parent").Required();
+}
+
+void OverscreenInscription::SendHeadshot(engine::Vec3 position) {
+    const engine::Vec2 onScreen = engine::Camera::Showing()->WorldToScreenPoint(position).XY();
+    _headshotEffect->Instantiate(engine::Pose{engine::Vec3(onScreen)}, _parent);
+}
+
+void MoneyDropEffect::Describe(engine::Type<MoneyDropEffect>& type) {
+    type.Field<&MoneyDropEffect::_text>("_text").Required().Operation<&MoneyDropEffect::Invoke>("Invoke");
+}
+
+void MoneyDropEffect::Invoke(int count) {
+    _text->SetText(fmt::format("+{}", count));
+    Object().SetRotation(engine::Camera::Showing()->Object().Rotation());
+    Object().SetPosition(Object().Position() + (Object().Right() + engine::Vec3::Up()) * kDropShift);
+    TweenFade(*this, engine::Ref<engine::Graphic>(_text), 0, kDropFadeSeconds).SetEase(engine::Ease::OutFlash).SetDelay(kDropFadeDelay);
+    TweenLocalHeight(*this, _text->Object(), kDropRise, kDropFadeDelay + kDropFadeSeconds)
+        .SetEase(engine::Ease::OutFlash)
+        .OnComplete([this] { Object().Destroy(); });
+}
+
+void MoneyDrop::Describe(engine::Type<MoneyDrop>& type) {
+    type.Field<&MoneyDrop::_count>("_count")
+        .Field<&MoneyDrop::_moneyDropEffect>("_moneyDropEffect")
+        .Field<&MoneyDrop::_effectPivot>("_effectPivot")
+        .Operation<&MoneyDrop::Drop>("Drop");
+}
+
+void MoneyDrop::Drop() const {
+    if (const auto wallet = Economics::Instance()) wallet->Add(_count, Economics::kOverallPool);
+}
+
+void HitEffectStandalone::Describe(engine::Type<HitEffectStandalone>& type) {
+    type.Field<&HitEffectStandalone::_effect>("_effect").Required();
+}
+
+void HitEffectStandalone::OnEnabled() { Entity()->ChangeHealth.AddListener(this, &HitEffectStandalone::OnHealthChanged); }
+void HitEffectStandalone::OnDisabled() { Entity()->ChangeHealth.RemoveListener(this, &HitEffectStandalone::OnHealthChanged); }
+
+void HitEffectStandalone::OnHealthChanged(const Vantor::DamageInfo& damage) {
+    _effect->Instantiate(engine::Pose{damage.HitPoint}).DestroyAfter(kHitEffectSeconds);
+}
