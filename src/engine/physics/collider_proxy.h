@@ -1,0 +1,86 @@
+#pragma once
+#include "engine/physics/physics.h"
+#include "engine/physics/solid_shape.h"
+
+namespace engine {
+
+class BodyProxy;
+class Simulation;
+
+inline bool Intersect(const Bounds& a, const Bounds& b) {
+    return a.min.z <= b.max.z && b.min.z <= a.max.z && a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y &&
+           b.min.y <= a.max.y;
+}
+
+Bounds BoundsOf(const btCollisionShape& shape, const btTransform& transform);
+
+/// What the physics world knows of a collider: its shape and its place, kept up with its object.
+/// Queries go through it. Unless it is part of a moving body, it also stands in the simulation.
+class ColliderProxy {
+public:
+    static ColliderProxy& Of(Collider& collider);
+    /// The collider behind an object of the simulation; `part` chooses among a body's several.
+    static ColliderProxy* Behind(const btCollisionObject& object, int part = 0);
+
+    explicit ColliderProxy(Collider& collider);
+
+    void Enter(uint64_t serial);
+    void Leave();
+    /// Its shape, its body or what it may touch has changed.
+    void MarkStale() { _stale = true; }
+
+    void Sync() {
+        if (_stale || _version != _object.TransformVersion() || _layer != _object.Layer()) Refresh();
+    }
+    /// Passes a move on to the simulation. True when there was one.
+    bool MoveInSimulation(Simulation& simulation);
+
+    Collider& Owner() const { return _collider; }
+    /// Counts up in the order of enabling.
+    uint64_t Serial() const { return _serial; }
+    int Layer() const { return _layer; }
+    bool IsPresent() const { return _shape.Native() != nullptr; }
+    bool IsSolid() const { return IsPresent() && !_isTrigger; }
+    bool IsTrigger() const { return IsPresent() && _isTrigger; }
+    bool IsCharacter() const { return _isCharacter; }
+    /// Null for scenery.
+    BodyProxy* Body() const { return _body; }
+    /// Its body, or itself when it has none.
+    Handle Whole() const;
+    const Bounds& WorldBounds() const { return _bounds; }
+    const Pose& WorldPose() const { return _pose; }
+    const SolidShape& Shape() const { return _shape; }
+    btCollisionObject& Native() { return _native; }
+
+    std::optional<RayHit> Raycast(const Ray& ray, float maxDistance) const;
+    /// Slides `shape` along the ray. If it overlaps from the start and goes deeper, the hit is at 0.
+    std::optional<RayHit> Sweep(const btConvexShape& shape, const Ray& ray, float maxDistance);
+
+private:
+    void Refresh();
+    void Rebuild(const ColliderShape& shape);
+    ColliderShape WantedShape() const;
+    void Place();
+    void Join();
+    void Withdraw();
+
+    Bounds _bounds;
+    int _layer = 0;
+    uint32_t _version = 0;
+    bool _stale = true;
+    bool _isTrigger = false;
+    bool _isCharacter;
+    bool _standing = false;  ///< `_native` is in the simulation.
+    bool _moved = false;     ///< Since the simulation was last told.
+    SceneObject& _object;
+    BodyProxy* _body = nullptr;
+    SolidShape _shape;
+
+    Collider& _collider;
+    Ref<SceneObject> _parent;
+    uint64_t _serial = 0;
+    Pose _pose;
+    btCollisionObject _native;
+};
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/physics/bullet_math.h"
+
+namespace engine {
+namespace {
+
+/// A fast body is swept as a ball a little smaller than itself, so that it ends up just inside what it hits.
+constexpr float kSweptShare = 0.8f;
+constexpr int kMostSubSteps = 16;
+
+int DepthOf(const BodyProxy* body) {
+    int depth = 0;
+    for (Ref<SceneObject> above = body->Owner().Object().Parent(); above; above = above->Parent()) ++depth;
+    return depth;
+}
+
+Vec3 VelocityOf(const ColliderProxy& collider) {
+    return collider.Body() ? collider.Body()->Owner().Velocity() : Vec3();
+}
+
+bool SetsOffTriggers(const ColliderProxy& collider) { return collider.Body() || collider.IsCharacter(); }
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : _layers(LayerMatrix::Load()), _simulation(*this) {}
+
+void PhysicsWorld::Add(ColliderProxy& collider) {
+    collider.Enter(++_lastSerial);
+    _colliders.push_back(&collider);
+}
+
+void PhysicsWorld::Remove(ColliderProxy& collider) {
+    collider.Leave();
+    std::erase(_colliders, &collider);
+}
+
+void PhysicsWorld::Add(BodyProxy& body) {
+    _bodies.insert(std::ranges::upper_bound(_bodies, DepthOf(&body), {}, DepthOf), &body);
+}
+
+void PhysicsWorld::Remove(JointProxy& joint) {
+    joint.Release(_simulation);
+    std::erase(_joints, &joint);
+}
+
+void PhysicsWorld::Forget(const BodyProxy& body) {
+    ReleaseJointsOf(body);
+    for (ColliderProxy* collider : _colliders) {
+        if (collider->Body() != &body) continue;
+        collider->Leave();
+        collider->MarkStale();
+    }
+}
+
+void PhysicsWorld::ReleaseJointsOf(const BodyProxy& body) {
+    for (JointProxy* joint : _joints) {
+        if (joint->Ties(body)) joint->Release(_simulation);
+    }
+}
+
+const std::vector<ColliderProxy*>& PhysicsWorld::SyncColliders() {
+    for (ColliderProxy* collider : _colliders) collider->Sync();
+    return _colliders;
+}
+
+void PhysicsWorld::Ignore(const ColliderProxy& a, const ColliderProxy& b) {
+    std::erase_if(_ignored, [](const auto& pair) { return !pair.first.Exists() || !pair.second.Exists(); });
+    const auto wholeOf = [](const ColliderProxy& collider) {
+        const Ref<RigidBody> body = collider.Owner().AttachedBody();
+        return body ? body.Identity() : collider.Owner().Identity();
+    };
+    _ignored.emplace_back(wholeOf(a), wholeOf(b));
+}
+
+bool PhysicsWorld::Meet(const ColliderProxy& a, const ColliderProxy& b) const {
+    if (&a == &b || !_layers[a.Layer()].Contains(b.Layer())) return false;
+    if (a.Body() && b.Body() && &a.Body()->RagdollRoot() == &b.Body()->RagdollRoot()) return false;
+    return std::ranges::none_of(_ignored, [&](const auto& pair) {
+        return pair == std::pair(a.Whole(), b.Whole()) || pair == std::pair(b.Whole(), a.Whole());
+    });
+}
+
+bool PhysicsWorld::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    const auto& first = *static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto& second = *static_cast<const btCollisionObject*>(b->m_clientObject);
+    if (first.isStaticObject() && second.isStaticObject()) return false;
+    const ColliderProxy* one = ColliderProxy::Behind(first);
+    const ColliderProxy* other = ColliderProxy::Behind(second);
+    return one && other && Meet(*one, *other);
+}
+
+void PhysicsWorld::Simulate(float step) {
+    PrepareStep();
+    const bool moving = std::ranges::any_of(_bodies, &BodyProxy::IsAwake);
+    if (moving) MoveBodies(step);
+    CollectTriggers();
+
+    if (moving) _contacts.Report();
+    _triggers.Report();
+}
+
+void PhysicsWorld::PrepareStep() {
+    for (ColliderProxy* collider : SyncColliders()) {
+        // Without a dynamic body nothing can run into it, so the simulation may as well not know yet.
+        if (!_bodies.empty() && collider->MoveInSimulation(_simulation)) WakeBodiesAround(*collider);
+    }
+    for (BodyProxy* body : _bodies) {
+        body->Assemble();
+        body->Adopt();
+        body->BeginStep();
+    }
+    for (JointProxy* joint : _joints) joint->Engage(_simulation);
+}
+
+void PhysicsWorld::WakeBodiesAround(const ColliderProxy& collider) {
+    for (BodyProxy* body : _bodies) {
+        if (body->IsAwake()) continue;
+        for (const ColliderProxy* part : body->Parts()) {
+            if (Intersect(part->WorldBounds(), collider.WorldBounds()) && Meet(*part, collider)) body->WakeUp();
+        }
+    }
+}
+
+void PhysicsWorld::MoveBodies(float step) {
+    for (BodyProxy* body : _bodies) CatchFastBody(*body, step);
+    const bool jointed = std::ranges::any_of(_joints, &JointProxy::IsAwake);
+    const int subSteps = jointed ? Clamp(CeilToInt(step / Simulation::kLongestJointStep - 1e-3f), 1, kMostSubSteps) : 1;
+    for (int i = 0; i < subSteps; ++i) {
+        _simulation.Step(step / static_cast<float>(subSteps));
+        CollectContacts();
+    }
+    for (BodyProxy* body : _bodies) {
+        body->EndStep();
+        body->Show(1);
+    }
+}
+
+void PhysicsWorld::CatchFastBody(BodyProxy& body, float step) {
+    if (!body.IsAwake() || body.IsJointed() || body.Parts().empty()) return;
+    const ColliderProxy& part = *body.Parts().front();
+    const Vec3 motion = body.Owner().Velocity() * step;
+    const float radius = part.Shape().InnerRadius() * kSweptShare;
+    if (motion.Length() <= radius) return;
+
+    const btSphereShape ball(radius);
+    const Ray path(body.CenterOfMass(), motion);
+    const Bounds swept =
+        BoundsOf(ball, ToBullet(Pose{path.origin})).Including(BoundsOf(ball, ToBullet(Pose{path.origin + motion})));
+    std::optional<float> clear;
+    for (ColliderProxy* other : _colliders) {
+        if (!Intersect(swept, other->WorldBounds()) || !other->IsSolid() || !Meet(part, *other)) continue;
+        if (const auto hit = other->Sweep(ball, path, clear.value_or(motion.Length()))) clear = hit->distance;
+    }
+    // The step then begins with a contact, instead of ending on the far side.
+    if (clear) body.Native().translate(ToBullet(path.direction * *clear));
+}
+
+void PhysicsWorld::CollectContacts() {
+    _simulation.ForEachTouch(
+        [this](const btCollisionObject& a, const btCollisionObject& b, const btManifoldPoint& point) {
+            const ColliderProxy& one = *ColliderProxy::Behind(a, point.m_index0);
+            const ColliderProxy& other = *ColliderProxy::Behind(b, point.m_index1);
+            _contacts.Add(one, other, FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB),
+                          VelocityOf(other) - VelocityOf(one));
+        });
+}
+
+void PhysicsWorld::CollectTriggers() {
+    for (ColliderProxy* trigger : SyncColliders()) {
+        if (!trigger->IsTrigger() || _layers[trigger->Layer()] == LayerMask()) continue;
+        for (ColliderProxy* other : _colliders) {
+            if (!Intersect(trigger->WorldBounds(), other->WorldBounds()) || !other->IsPresent()) continue;
+            if (!SetsOffTriggers(*trigger) && !SetsOffTriggers(*other)) continue;
+            if (Meet(*trigger, *other) && _simulation.Overlap(trigger->Native(), other->Native()))
+                _triggers.Add(*trigger, *other);
+        }
+    }
+}
+
+void PhysicsWorld::ShowBodies(float fraction) {
+    for (BodyProxy* body : _bodies) body->Adopt();
+    for (BodyProxy* body : _bodies) body->Show(fraction);
+}
+
+}  // namespace engine

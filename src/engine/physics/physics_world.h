@@ -1,0 +1,65 @@
+#pragma once
+#include "engine/physics/body_proxy.h"
+#include "engine/physics/collider_proxy.h"
+#include "engine/physics/joint_proxy.h"
+#include "engine/physics/layer_matrix.h"
+#include "engine/physics/simulation.h"
+#include "engine/physics/touch_list.h"
+#include "engine/scene/system.h"
+
+namespace engine {
+
+/// Every enabled collider, dynamic body and joint, and their step. While no body is awake, a step
+/// only looks for triggers. Game code always finds a body where the last step left it; for drawing
+/// it is put between its last two places.
+class PhysicsWorld : public System, private btOverlapFilterCallback {
+public:
+    PhysicsWorld();
+
+    void BeginFrame() override { ShowBodies(1); }
+    void Simulate(float step) override;
+    void EndFrame() override { ShowBodies(Time::StepFraction()); }
+
+    void Add(ColliderProxy& collider);
+    void Remove(ColliderProxy& collider);
+    void Add(BodyProxy& body);
+    void Remove(BodyProxy& body) { std::erase(_bodies, &body); }
+    void Add(JointProxy& joint) { _joints.push_back(&joint); }
+    void Remove(JointProxy& joint);
+    /// Nothing may point to this body any more.
+    void Forget(const BodyProxy& body);
+    void ReleaseJointsOf(const BodyProxy& body);
+
+    Simulation& Dynamics() { return _simulation; }
+
+    /// Brings every collider up to date with its object, and returns them in the order of enabling.
+    /// A level has a few hundred: to go through them all is quicker than to keep a tree in order.
+    const std::vector<ColliderProxy*>& SyncColliders();
+
+    void Ignore(const ColliderProxy& a, const ColliderProxy& b);
+    /// By their layers, their bodies and what was to be ignored.
+    bool Meet(const ColliderProxy& a, const ColliderProxy& b) const;
+
+private:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+    void PrepareStep();
+    void WakeBodiesAround(const ColliderProxy& collider);
+    void CatchFastBody(BodyProxy& body, float step);
+    void MoveBodies(float step);
+    void CollectContacts();
+    void CollectTriggers();
+    void ShowBodies(float fraction);
+
+    LayerMatrix::Rows _layers;
+    Simulation _simulation;
+    std::vector<ColliderProxy*> _colliders;
+    std::vector<BodyProxy*> _bodies;  ///< Those higher in the hierarchy first.
+    std::vector<JointProxy*> _joints;
+    std::vector<std::pair<Handle, Handle>> _ignored;
+    uint64_t _lastSerial = 0;
+    TouchList _contacts{TouchList::Kind::Contacts};
+    TouchList _triggers{TouchList::Kind::Triggers};
+};
+
+}  // namespace engine
