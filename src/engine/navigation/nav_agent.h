@@ -40,9 +40,9 @@ public:
     void SetUpdateRotation(bool update) { _updateRotation = update; }
 
 private:
-    friend class Crowd;
     friend class NavWorld;
 
+    bool IsWalking() const { return _destination && !_stopped; }
     void WalkStraight(float seconds);
     /// Takes a step's result: moves and turns the object, and notices the arrival.
     void Advance(Vec3 position, Vec3 velocity, float remainingDistance, float seconds);
@@ -59,6 +59,7 @@ private:
     bool _pathPending = false;
     bool _stopped = false;
     float _remainingDistance = 0;
+    float _secondsHeldUp = 0;
     Vec3 _velocity;
 
     int _place = -1;              ///< In the crowd; -1 while it isn't on the mesh.

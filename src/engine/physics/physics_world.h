@@ -35,6 +35,8 @@ public:
     /// Brings every collider up to date with its object, and returns them in the order of enabling.
     /// A level has a few hundred: to go through them all is quicker than to keep a tree in order.
     const std::vector<ColliderProxy*>& SyncColliders();
+    /// As they were then.
+    const std::vector<ColliderProxy*>& Colliders() const { return _colliders; }
 
     void Ignore(const ColliderProxy& a, const ColliderProxy& b);
     /// By their layers, their bodies and what was to be ignored.
