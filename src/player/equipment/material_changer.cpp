@@ -47,7 +47,7 @@ engine::Ref<engine::Material> MaterialChanger::WithEffects(engine::Ref<engine::M
     auto& copy = (*copies)[{material.Identity().slot, material.Identity().generation, outline, highlight}];
     if (!copy) {
         copy = material ? engine::Assets::Copy(*material) : engine::Assets::Create<engine::Material>();
-        copy->SetName(copy->Name() + "_WithEffects");
+        copy->SetName((material ? material->Name() : "Default") + "_WithEffects");
         copy->SetFloat(m_OutlineWidthProperty, outline);
         copy->SetFloat(m_HighlightStrengthProperty, highlight);
     }
