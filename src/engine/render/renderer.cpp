@@ -6,7 +6,9 @@
 namespace engine {
 
 void Renderer::Describe(Type<Renderer>& type) {
-    type.Field<&Renderer::_materials>("materials").Field<&Renderer::_castShadows>("castShadows");
+    type.Field<&Renderer::_materials>("materials")
+        .Field<&Renderer::_castShadows>("castShadows")
+        .Operation<&Renderer::SetSharedMaterial>("SetSharedMaterial");
 }
 
 void Renderer::SetSharedMaterial(Ref<Material> material) {

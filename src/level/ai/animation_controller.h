@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/asset.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -59,3 +60,6 @@ private:
     std::vector<std::string> _hitAnimations;
     size_t _currentHitAnimation = 0;
 };
+
+/// A label for a set of animations; it holds nothing itself.
+class AnimationsPreset : public engine::Asset {};

@@ -24,6 +24,8 @@ protected:
     void Entered() override { Run(VisitNextFrame()); }
     void Exited() override { StopRoutines(); }
     virtual void GoTo(engine::Vec3 place) = 0;
+    /// Takes the place of `GoTo` at an idle entry.
+    virtual void StayPut() {}
 
     engine::Ref<NavMeshMovement> _navMeshMovement;
 
@@ -66,6 +68,7 @@ private:
     void Entered() override;
     void Exited() override;
     void GoTo(engine::Vec3 place) override;
+    void StayPut() override;
 
     float _rollingDuration = 0;
     float _rollingDelay = 0;

@@ -18,8 +18,9 @@ public:
     void Wake() override;
     void Frame() override;
 
-    /// `onFinish` replaces that of an earlier move. A move issued from inside it is stopped at once.
-    void Move(engine::Vec3 position, std::function<void()> onFinish = {});
+    /// `onFinish` replaces that of an earlier move, and ends with its owner. A move issued from
+    /// inside it is stopped at once.
+    void Move(engine::Vec3 position, const engine::Tracked& owner, std::function<void()> onFinish = {});
     /// Changes the destination only.
     void Follow(engine::Vec3 position);
     void Stop();
@@ -36,6 +37,7 @@ private:
     std::string _xMoveName;  ///< The animator's parameter for the sideways speed.
     std::string _zMoveName;  ///< And for the forward speed.
     std::function<void()> _onMoveFinish;
+    engine::Handle _moveOwner;
 };
 
 /// Replaces the scene's navigation mesh with one baked beforehand.

@@ -46,6 +46,7 @@ protected:
 private:
     /// Empty on an older enemy.
     engine::Ref<Body> OwnBody() const;
+    bool IsDead() const;
     bool WouldKill(int damage) const;
     void Suffer(int damage, const Vantor::DamageInfo& hit);
     void CreateHitTemplate();

@@ -1,6 +1,7 @@
 #include "level/register.h"
 
 #include "level/feedback/combo_counter.h"
+#include "level/feedback/cutscenes.h"
 #include "level/feedback/enemy_counter.h"
 #include "level/feedback/enemy_pointers.h"
 #include "level/feedback/kill_rewards.h"
@@ -17,4 +18,5 @@ void RegisterFeedbackTypes(engine::TypeRegistry& types) {
     types.Add<HeadshotCounter, OverscreenInscription, MoneyDrop, MoneyDropEffect, HitEffectStandalone>();
     types.Add<PercentsAfterFinish, LevelView, GuideController, TutorialMaker>();
     types.Add<HelicopterMove, FirstPoint, HitEvent>();
+    types.Add<PanicCutscene, CutScene1>();
 }

@@ -1,3 +1,8 @@
 #include "level/register.h"
 
-void RegisterHostageTypes(engine::TypeRegistry& /*types*/) {}
+#include "level/hostages/hostage.h"
+#include "level/hostages/partner.h"
+
+void RegisterHostageTypes(engine::TypeRegistry& types) {
+    types.Add<Hostage, HostageManagement, HostageInitialization, Partner, PartnerPoint>();
+}
