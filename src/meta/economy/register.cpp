@@ -1,3 +1,11 @@
 #include "meta/register.h"
 
-void RegisterEconomyTypes(engine::TypeRegistry& /*types*/) {}
+#include "meta/economy/currency_controls.h"
+#include "meta/economy/currency_obtain_animation.h"
+#include "meta/economy/currency_views.h"
+
+void RegisterEconomyTypes(engine::TypeRegistry& types) {
+    types.Add<EconomicsTextView, EconomicsAnimatedTextView, EconomicsSeparateTextView>();
+    types.Add<CurrencyManipulator, CurrencyMultiplyGetter, CurrencyCountCondition>();
+    types.Add<CurrencyObtainAnimation, CurrencyObtainActivator>();
+}

@@ -1,3 +1,9 @@
 #include "meta/register.h"
 
-void RegisterShopTypes(engine::TypeRegistry& /*types*/) {}
+#include "meta/shop/shop_management.h"
+#include "meta/shop/upgrade_management.h"
+
+void RegisterShopTypes(engine::TypeRegistry& types) {
+    types.Add<ShopItemData, ShopItemView, ShopManagement, ShopItemRelay>();
+    types.Add<UpgradeItemData, UpgradeItemView, UpgradeManagement, ButtonUpgradeAds, ItemUpgradeAE>();
+}

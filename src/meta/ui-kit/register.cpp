@@ -3,6 +3,7 @@
 #include "meta/ui-kit/bounce_button.h"
 #include "meta/ui-kit/do_actions.h"
 #include "meta/ui-kit/flows.h"
+#include "meta/ui-kit/level_bundle_view.h"
 #include "meta/ui-kit/ordered_action.h"
 #include "meta/ui-kit/screen_transitions.h"
 #include "meta/ui-kit/seconds_counters.h"
@@ -20,4 +21,5 @@ void RegisterUiKitTypes(engine::TypeRegistry& types) {
     types.Add<ActiveSwitcher, ImageColorSwitcher, ImageSpriteSwitcher, SecondsImageFillCounter, SecondsTextCounter>();
     types.Add<ProgressAnimation, ActiveFade, ImageController, Scaler, RendererManipulator, RandomLight,
               AnchorPositionChanger, OrderedAction, OnEnableEvent, ObjectDestroyer, StyleManager>();
+    types.Add<LevelBundleView, LevelCell>();
 }
