@@ -15,11 +15,13 @@ void WaveTrigger::Describe(engine::Type<WaveTrigger>& type) {
     type.Field<&WaveTrigger::Enemies>("Enemies")
         .Field<&WaveTrigger::Entities>("Entities")
         .Field<&WaveTrigger::_playerSpeed>("_playerSpeed")
-        .Field<&WaveTrigger::_playerRotationSpeed>("_playerRotationSpeed").Range(0.01, 100)
+        .Field<&WaveTrigger::_playerRotationSpeed>("_playerRotationSpeed")
+        .Range(0.01, 100)
         .Field<&WaveTrigger::_playerRotationDelay>("_playerRotationDelay")
         .Field<&WaveTrigger::_waitTime>("_waitTime")
         .Field<&WaveTrigger::_disableShoot>("_disableShoot")
-        .Field<&WaveTrigger::onActivated>("onActivated");
+        .Field<&WaveTrigger::onActivated>("onActivated")
+        .Field<&WaveTrigger::onCleared>("onCleared");
 }
 
 void WaveTrigger::Start() {
@@ -62,6 +64,7 @@ void WaveTrigger::CheckIsNull() {
     if (!IsFighting() || !Entities.empty() || !Enemies.empty()) return;
 
     _isCleared = true;
+    onCleared.Raise();
     if (_disableShoot) EventManager::onShootingStateExited.Raise();
     _gameProcess->MoveToNextTarget(_waitTime);
     if (partner) partner->MoveToNextPoint();

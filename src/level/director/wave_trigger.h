@@ -14,6 +14,7 @@ public:
     std::vector<engine::Ref<Enemy>> Enemies;  ///< Of the older family; each takes itself off when it dies.
     std::vector<engine::Ref<AIEntity>> Entities;
     engine::Event<> onActivated;
+    engine::Event<> onCleared;  ///< Lets a level keep the next spot switched off, and out of reach, until now.
 
     /// How a straight walk comes to this spot.
     float MoveSpeedSpeed() const { return _playerSpeed; }
