@@ -16,10 +16,11 @@
 
 void RegisterHudTypes(engine::TypeRegistry& types) {
     using namespace Vantor::UserInterface;
-    types.Add<UIManager, Panel, PauseMenu, UI_WeaponInfo, ActiveAmmoView, ActiveImageView>();
+    types.Add<UIManager, Panel, UI_WeaponInfo, ActiveAmmoView, ActiveImageView>();
     types.Add<UI_Crosshair, UI_CrosshairInfo, UI_CrosshairManager>();
     types.Add<UI_Slot, UI_SlotGroup, UI_ItemSlotInterface, UI_ItemContainerInterface, UI_Hotbar, UI_ItemWheel,
               UI_WheelSlot>();
     types.Add<UI_PlayerVitals, UI_PlayerDeath, UI_ScreenFader, UI_DamageGUI, UI_HealsInfo, UI_PlayerInteraction,
               Vantor::UI_MessageDisplayer>();
+    types.AddAs<PauseMenu>("FrameworkPauseMenu");  // The levels have a pause menu of their own.
 }
