@@ -2,7 +2,6 @@
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "player/equipment/equipment_physics_handler.h"
-#include "player/equipment/fp_arms_handler.h"
 #include "player/equipment/light_effect.h"
 #include "player/equipment/material_changer.h"
 
@@ -129,7 +128,7 @@ TEST_F(EquipmentTest, TheWeaponBobsWhileWalkingAndDipsOnLanding) {
     EXPECT_GT(sidewaysSwing(), 0.03f) << "a previewed state walks on the spot";
 }
 
-TEST_F(EquipmentTest, SkinsAndArmsAreWornInTurnAndDrawnWithTheItemsFieldOfView) {
+TEST_F(EquipmentTest, SkinsAreWornInTurnAndDrawnWithTheItemsFieldOfView) {
     game.Add(R"({"name": "Toy", "components": {
         "SkinnedMeshRenderer": {}, "EquipmentPhysics": {},
         "EquipmentItem": {"m_GeneralInfo": {"EquipmentModel": {"m_EquipmentModel": ".", "m_FPModelSettings": {
