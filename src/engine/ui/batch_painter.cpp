@@ -11,14 +11,17 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 texelIn;
 layout(location = 2) in float edgeIn;
 layout(location = 3) in vec4 colorIn;
+layout(location = 4) in vec4 limitsIn;
 uniform mat4 viewProjection;
 out vec2 texel;
 flat out float edge;
 flat out vec4 color;
+flat out vec4 limits;
 void main() {
     texel = texelIn;
     edge = edgeIn;
     color = colorIn;
+    limits = limitsIn;
     gl_Position = viewProjection * vec4(position, 1.0);
 })";
 
@@ -28,9 +31,10 @@ uniform float fieldSpan;
 in vec2 texel;
 flat in float edge;
 flat in vec4 color;
+flat in vec4 limits;
 out vec4 result;
 void main() {
-    vec4 sampled = texture(atlas, texel);
+    vec4 sampled = texture(atlas, clamp(texel, limits.xy, limits.zw));
     float coverage = clamp((sampled.a - edge) * fieldSpan / length(dFdx(texel)) + 0.5, 0.0, 1.0);
     result = color * (edge > 0.0 ? vec4(coverage) : sampled);
 })";
@@ -39,24 +43,32 @@ void main() {
 constexpr float kFieldSpan = 2.0f * DistanceField::kReach / Atlas::kSide;
 constexpr float kWidestSwelling = 1.0f / 6;  // Ems: a little inside the field's reach.
 
+constexpr Rect kWhole = {{0, 0}, {1, 1}};
+
 // Sprites are rasterised at powers of two times their own size, so that an animation needs few versions.
 constexpr int kSmallestPower = -4;
 constexpr int kLargestPower = 2;
-constexpr float kLongestSpriteSide = 1024;
+constexpr int kLongestSpriteSide = 1024;
 constexpr float kTolerableBlur = 1.1f;
+
+int PowerFor(float magnification) {
+    return Clamp(CeilToInt(std::log2(magnification / kTolerableBlur)), kSmallestPower, kLargestPower);
+}
 
 // Glyphs are keyed by their addresses, which are even.
 constexpr uint64_t kWhiteKey = 0;
 uint64_t KeyOf(const Glyph& glyph) { return reinterpret_cast<uintptr_t>(&glyph); }
-uint64_t KeyOf(const Sprite& sprite, int power) {
+uint64_t KeyOf(const Sprite& sprite, int powerX, int powerY) {
     const Handle handle = sprite.Identity();
-    return uint64_t{handle.generation} << 32 | handle.slot << 4 | (power - kSmallestPower) << 1 | 1;
+    return uint64_t{handle.generation} << 32 | handle.slot << 7 | (powerX - kSmallestPower) << 4 |
+           (powerY - kSmallestPower) << 1 | 1;
 }
 
-Bitmap Rasterized(const Sprite& sprite, int power) {
-    const Vec2 own = sprite.Size();
-    const Vec2 size = own * std::min(std::exp2f(power), kLongestSpriteSide / std::max(own.x, own.y));
-    Bitmap bitmap = sprite.Rasterize(std::max(1, RoundToInt(size.x)), std::max(1, RoundToInt(size.y)));
+Bitmap Rasterized(const Sprite& sprite, int powerX, int powerY) {
+    const auto side = [](float own, int power) {
+        return Clamp(RoundToInt(std::ldexp(own, power)), 1, kLongestSpriteSide);
+    };
+    Bitmap bitmap = sprite.Rasterize(side(sprite.Size().x, powerX), side(sprite.Size().y, powerY));
     bitmap.Premultiply();
     return bitmap;
 }
@@ -67,9 +79,6 @@ Bitmap FromAlphas(int width, int height, std::span<const uint8_t> alphas) {
     return bitmap;
 }
 
-/// From the atlas's way of giving a place, top left first, to the lower left first.
-Rect Upright(const Rect& place) { return {{place.min.x, place.max.y}, {place.max.x, place.min.y}}; }
-
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
 }  // namespace
@@ -79,7 +88,8 @@ BatchPainter::BatchPainter()
       _geometry(sizeof(Vertex), {{3, GL_FLOAT, false, offsetof(Vertex, position)},
                                  {2, GL_FLOAT, false, offsetof(Vertex, texel)},
                                  {1, GL_FLOAT, false, offsetof(Vertex, edge)},
-                                 {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)}}) {}
+                                 {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
+                                 {4, GL_FLOAT, false, offsetof(Vertex, limits)}}) {}
 
 void BatchPainter::SetView(const Mat4& viewProjection, bool depthTested) {
     _viewProjection = viewProjection;
@@ -113,39 +123,37 @@ void BatchPainter::Flush() {
 
 template <class Make>
 Rect BatchPainter::PlaceOf(uint64_t key, Make make) {
-    if (const std::optional<Rect> known = _atlas.Find(key)) return Upright(*known);
+    if (const std::optional<Rect> known = _atlas.Find(key)) return *known;
     const Bitmap picture = make();
-    if (const std::optional<Rect> added = _atlas.Add(key, picture)) return Upright(*added);
+    if (const std::optional<Rect> added = _atlas.Add(key, picture)) return *added;
     // Full: what is still in use comes back as it is drawn.
     Flush();
     _atlas.Clear();
-    return Upright(_atlas.Add(key, picture).value());
+    return _atlas.Add(key, picture).value();
 }
 
 void BatchPainter::DrawRect(const Rect& area, Color color) {
     constexpr uint8_t kOpaque[] = {255};
-    AddQuad(area, PlaceOf(kWhiteKey, [&] { return FromAlphas(1, 1, kOpaque); }), 0, color);
+    AddQuad(area, PlaceOf(kWhiteKey, [&] { return FromAlphas(1, 1, kOpaque); }), kWhole, 0, color);
 }
 
-void BatchPainter::DrawSprite(const Rect& area, const Sprite& sprite, const Rect& part, float magnification,
+void BatchPainter::DrawSprite(const Rect& area, const Sprite& sprite, const Rect& part, Vec2 magnification,
                               Color color) {
-    const int power =
-        Clamp(CeilToInt(std::log2(magnification * _density / kTolerableBlur)), kSmallestPower, kLargestPower);
-    const Rect whole = PlaceOf(KeyOf(sprite, power), [&] { return Rasterized(sprite, power); });
-    AddQuad(area, {whole.min + whole.Size() * part.min, whole.min + whole.Size() * part.max}, 0, color);
+    const int x = PowerFor(magnification.x * _density), y = PowerFor(magnification.y * _density);
+    AddQuad(area, PlaceOf(KeyOf(sprite, x, y), [&] { return Rasterized(sprite, x, y); }), part, 0, color);
 }
 
 void BatchPainter::DrawGlyph(Glyph& glyph, Vec2 pen, float size, float swelling, Color color) {
     const DistanceField& field = glyph.Field();
     if (field.values.empty()) return;
-    const Rect texels = PlaceOf(KeyOf(glyph), [&] { return FromAlphas(field.width, field.height, field.values); });
+    const Rect place = PlaceOf(KeyOf(glyph), [&] { return FromAlphas(field.width, field.height, field.values); });
     const Vec2 halfTexel = Vec2::One() * (0.5f / DistanceField::kTexelsPerEm);
     const Rect area{pen + (field.box.min + halfTexel) * size, pen + (field.box.max - halfTexel) * size};
     const float reach = static_cast<float>(DistanceField::kReach) / DistanceField::kTexelsPerEm;
-    AddQuad(area, texels, 0.5f - 0.5f * std::min(swelling, kWidestSwelling) / reach, color);
+    AddQuad(area, place, kWhole, 0.5f - 0.5f * std::min(swelling, kWidestSwelling) / reach, color);
 }
 
-void BatchPainter::AddQuad(const Rect& area, const Rect& texels, float edge, Color color) {
+void BatchPainter::AddQuad(const Rect& area, const Rect& place, const Rect& part, float edge, Color color) {
     const Vec2 size = area.Size();
     if (size.x <= 0 || size.y <= 0) return;
     _polygon.assign({area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}});
@@ -153,11 +161,12 @@ void BatchPainter::AddQuad(const Rect& area, const Rect& texels, float edge, Col
 
     const Color c = color * _tint;
     const std::array bytes = {ToByte(c.r * c.a), ToByte(c.g * c.a), ToByte(c.b * c.a), ToByte(c.a)};
-    const Vec2 texelsPerUnit = texels.Size() * Vec2(1 / size.x, 1 / size.y);
+    const Vec2 partPerUnit = part.Size() * Vec2(1 / size.x, 1 / size.y);
     const auto first = static_cast<uint32_t>(_vertices.size());
     for (const Vec2 corner : _polygon) {
-        _vertices.push_back(
-            {_toWorld.TransformPoint(Vec3(corner)), texels.min + (corner - area.min) * texelsPerUnit, edge, bytes});
+        const Vec2 fraction = part.min + (corner - area.min) * partPerUnit;
+        const Vec2 texel = place.min + place.Size() * Vec2(fraction.x, 1 - fraction.y);
+        _vertices.push_back({_toWorld.TransformPoint(Vec3(corner)), texel, edge, bytes, place});
     }
     for (uint32_t i = 2; i < _polygon.size(); ++i) _indices.insert(_indices.end(), {first, first + i - 1, first + i});
 }

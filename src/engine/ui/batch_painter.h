@@ -17,8 +17,7 @@ public:
     void Flush();
 
     void DrawRect(const Rect& area, Color color) override;
-    void DrawSprite(const Rect& area, const Sprite& sprite, const Rect& part, float magnification,
-                    Color color) override;
+    void DrawSprite(const Rect& area, const Sprite& sprite, const Rect& part, Vec2 magnification, Color color) override;
     void DrawGlyph(Glyph& glyph, Vec2 pen, float size, float swelling, Color color) override;
     void Mask(std::initializer_list<HalfPlane> halfPlanes) override { _mask.assign(halfPlanes); }
 
@@ -28,12 +27,13 @@ private:
         Vec2 texel;
         float edge;                    ///< The distance field's value at a glyph's edge; 0 for a sprite.
         std::array<uint8_t, 4> color;  ///< Premultiplied.
+        Rect limits;  ///< The picture's place: pixels that a quad only partly covers would sample beyond it.
     };
 
     /// Where a picture is in the atlas; `make` gives its bitmap when it isn't there.
     template <class Make>
     Rect PlaceOf(uint64_t key, Make make);
-    void AddQuad(const Rect& area, const Rect& texels, float edge, Color color);
+    void AddQuad(const Rect& area, const Rect& place, const Rect& part, float edge, Color color);
     void CutPolygon(const HalfPlane& halfPlane);
 
     gl::Program _program;

@@ -70,7 +70,7 @@ void Image::PaintSprite(Painter& painter, const Rect& rect) const {
     const Vec2 room = rect.Size();
     const Vec4 border = _sprite->Border();
     if (!_sliced || border == Vec4()) {
-        const float magnification = std::max(room.x / own.x, room.y / own.y);
+        const Vec2 magnification(room.x / own.x, room.y / own.y);
         return painter.DrawSprite(rect, *_sprite, {{0, 0}, {1, 1}}, magnification, GetColor());
     }
 
@@ -86,7 +86,7 @@ void Image::PaintSprite(Painter& painter, const Rect& rect) const {
             const auto cell = [&](const Vec2* lines) {
                 return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
             };
-            painter.DrawSprite(cell(cuts), *_sprite, cell(parts), scale, GetColor());
+            painter.DrawSprite(cell(cuts), *_sprite, cell(parts), {scale, scale}, GetColor());
         }
     }
 }

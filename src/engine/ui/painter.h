@@ -20,7 +20,7 @@ public:
     virtual void DrawRect(const Rect& area, Color color) = 0;
     /// Stretches `part` of a sprite (in fractions, from its lower left) over `area`. The sprite is
     /// kept sharp enough to be shown at `magnification` times its own size.
-    virtual void DrawSprite(const Rect& area, const Sprite& sprite, const Rect& part, float magnification,
+    virtual void DrawSprite(const Rect& area, const Sprite& sprite, const Rect& part, Vec2 magnification,
                             Color color) = 0;
     /// `swelling` moves the glyph's edge outward, in ems.
     virtual void DrawGlyph(Glyph& glyph, Vec2 pen, float size, float swelling, Color color) = 0;

@@ -5,6 +5,7 @@
 #include "meta/ui-kit/flows.h"
 #include "meta/ui-kit/level_bundle_view.h"
 #include "meta/ui-kit/ordered_action.h"
+#include "meta/ui-kit/overlay_navigation.h"
 #include "meta/ui-kit/screen_transitions.h"
 #include "meta/ui-kit/seconds_counters.h"
 #include "meta/ui-kit/switchers.h"
@@ -15,7 +16,7 @@ void RegisterUiKitTypes(engine::TypeRegistry& types) {
     using namespace Navigation_Flow::Scripts;
     types.Add<Navigation, NavigationProcess, Screen, Flow, Usable::Navigation_Flow::Scripts::OnceFlow>();
     types.Add<Transitions::FadeTransition, Transitions::ScaleTransition, Transitions::TranslateTransition>();
-    types.Add<Usable::BounceButton::Scripts::BounceButton>();
+    types.Add<OverlayNavigation, Usable::BounceButton::Scripts::BounceButton>();
     types.Add<TweenGUI::Scripts::TweenAnimation, TweenGUI::Scripts::TweenSequence>();
     types.Add<DoFade, DoMove, DoRotation, DoScale, DelayedInvoker>();
     types.Add<ActiveSwitcher, ImageColorSwitcher, ImageSpriteSwitcher, SecondsImageFillCounter, SecondsTextCounter>();
