@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 const Mat4 kIdentity;
-constexpr float kBackdropNearClip = 10;  // Metres.
+constexpr float kSmallestDetail = 0.0032f;  // Of the screen's height: scenery that looks smaller may be left out.
+constexpr float kBackdropNearClip = 10;     // Metres.
 constexpr float kBackdropFarClip = 5000;
 constexpr float kPreviewEyeDistance = 1e6f;  // Far enough to see every part of a screen head-on.
 
@@ -102,7 +103,7 @@ void FramePainter::DrawShadows(const Camera& camera, Lighting& lighting) {
 
     const LayerMask layers = ModelLayers(camera);
     _draws.clear();
-    CollectScenery(_scenery.Shadows(), layers, volume);
+    CollectScenery(_scenery.Shadows(), camera, volume);
     for (const MeshRenderer* renderer : Use<RenderWorld>().meshes) {
         const Ref<Mesh> mesh = renderer->SharedMesh();
         if (!mesh || !renderer->CastsShadows() || !layers.Contains(renderer->Object().Layer())) continue;
@@ -191,7 +192,7 @@ void FramePainter::DrawPreview(const Renderer& renderer, const Mat4& viewProject
 void FramePainter::CollectSurfaces(const Camera& camera, LayerMask layers) {
     const Camera::Frustum frustum = camera.FrustumPlanes();
     _draws.clear();
-    CollectScenery(_scenery.Surfaces(), layers, frustum);
+    CollectScenery(_scenery.Surfaces(), camera, frustum);
     for (const MeshRenderer* renderer : Use<RenderWorld>().meshes) {
         if (!renderer->SharedMesh() || !layers.Contains(renderer->Object().Layer())) continue;
         const Bounds bounds = renderer->WorldBounds();
@@ -206,12 +207,19 @@ void FramePainter::CollectSurfaces(const Camera& camera, LayerMask layers) {
     std::erase_if(_draws, [](const MeshDraw& draw) { return std::isnan(draw.distance); });
 }
 
-void FramePainter::CollectScenery(const std::vector<SceneryBatches::Batch>& batches, LayerMask layers,
+void FramePainter::CollectScenery(const std::vector<SceneryBatches::Batch>& batches, const Camera& camera,
                                   std::span<const Plane> volume) {
+    const Vec3 eye = camera.Object().Position();
+    const float sidePerMetre = camera.IsOrthographic() ? 0 : kSmallestDetail * 2 / camera.ProjectionMatrix().At(1, 1);
     for (const SceneryBatches::Batch& batch : batches) {
-        if (batch.material && layers.Contains(batch.layer) && Intersects(volume, batch.bounds))
-            _draws.push_back(
-                {&_scenery.Geometry(), batch.indices, batch.material.Pointer(), {&kIdentity, 1}, batch.bounds});
+        if (!batch.material || !ModelLayers(camera).Contains(batch.layer) || !Intersects(volume, batch.bounds))
+            continue;
+        const float side = sidePerMetre * Distance(eye, batch.bounds.ClosestPoint(eye));
+        _draws.push_back({&_scenery.Geometry(),
+                          batch.IndicesDownTo(side * side),
+                          batch.material.Pointer(),
+                          {&kIdentity, 1},
+                          batch.bounds});
     }
 }
 

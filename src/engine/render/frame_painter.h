@@ -21,7 +21,7 @@ private:
     void DrawPreview(const Renderer& renderer, const Mat4& viewProjection, float alpha) override;
 
     void CollectSurfaces(const Camera& camera, LayerMask layers);
-    void CollectScenery(const std::vector<SceneryBatches::Batch>& batches, LayerMask layers,
+    void CollectScenery(const std::vector<SceneryBatches::Batch>& batches, const Camera& camera,
                         std::span<const Plane> volume);
     void Collect(const MeshRenderer& renderer, const Bounds& bounds);
 

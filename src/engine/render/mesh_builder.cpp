@@ -45,7 +45,7 @@ Vec3 Rounded(Vec3 faceNormal, const std::vector<Vec3>& neighbours) {
 }
 
 /// Moves every corner at random. Faces are then no longer flat, so they are cut into triangles.
-void Roughen(Polyhedron& shape, float distance, RandomStream& random) {
+void Roughen(Polyhedron& shape, Vec3 distance, RandomStream& random) {
     for (Vec3& corner : shape.corners) corner += random.InsideUnitSphere() * distance;
     std::vector<Polyhedron::Face> triangles;
     for (const Polyhedron::Face& face : shape.faces) {
@@ -117,7 +117,7 @@ void MeshBuilder::AddSolid(const Solid& solid, const Surroundings& around) {
 void MeshBuilder::AddShape(Polyhedron shape, const Surroundings& around) {
     const SolidLook& look = around.look;
     shape.Transform(around.place.matrix);
-    if (look.rough > 0.0f) Roughen(shape, *look.rough, _random);
+    if (look.rough) Roughen(shape, *look.rough, _random);
 
     MeshVertex vertex{.glow = ToByte(look.glow.value_or(0)), .shine = ToByte(look.shine.value_or(0))};
     if (look.bone) vertex.bone = Bind(shape, around.place.otherSide ? OtherSide(*look.bone) : *look.bone);

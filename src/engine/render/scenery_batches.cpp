@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr float kCellSize = 20;  // Metres.
+constexpr float kCellSize = 16;  // Metres.
 // Triangles that are wider than a cell, such as the ground's, would spoil its bounds.
 constexpr int kOversized = std::numeric_limits<int>::min();
 
@@ -12,7 +12,15 @@ std::pair<int, int> CellOf(const Bounds& triangle) {
     return {FloorToInt(triangle.Center().x / kCellSize), FloorToInt(triangle.Center().z / kCellSize)};
 }
 
-/// Sorts triangles by material, layer and the cell that their middle is in.
+size_t SizeClassOf(float area) {
+    constexpr float kLargeArea = 0.4f;  // Square metres: seen from any distance.
+    size_t sizeClass = 0;
+    for (float least = kLargeArea; area < least && sizeClass + 1 < SceneryBatches::kSizeClasses; least /= 2)
+        ++sizeClass;
+    return sizeClass;
+}
+
+/// Sorts triangles by material, layer, cell and size.
 class TriangleSorter {
 public:
     explicit TriangleSorter(const std::vector<MeshVertex>& vertices) : _vertices(vertices) {}
@@ -24,26 +32,30 @@ public:
             std::array triangle = {firstVertex + indices[i], firstVertex + indices[i + 1],
                                    firstVertex + indices[i + 2]};
             if (reversed) std::swap(triangle[1], triangle[2]);
-            const Vec3 first = _vertices[triangle[0]].position;
-            const Bounds bounds = Bounds{first, first}
-                                      .Including(_vertices[triangle[1]].position)
-                                      .Including(_vertices[triangle[2]].position);
+            const Vec3 a = _vertices[triangle[0]].position;
+            const Vec3 b = _vertices[triangle[1]].position;
+            const Vec3 c = _vertices[triangle[2]].position;
+            const Bounds bounds = Bounds{a, a}.Including(b).Including(c);
 
             const Key key{material.Identity().slot, layer, CellOf(bounds)};
             if (group == _groups.end() || group->first != key)
-                group = _groups.try_emplace(key, Group{{&material, layer, {}, bounds}}).first;
+                group = _groups.try_emplace(key, Group{{&material, layer, bounds}}).first;
             group->second.batch.bounds = group->second.batch.bounds.Including(bounds);
-            group->second.indices.insert(group->second.indices.end(), triangle.begin(), triangle.end());
+            std::vector<uint32_t>& peers = group->second.indices[SizeClassOf(Cross(b - a, c - a).Length() / 2)];
+            peers.insert(peers.end(), triangle.begin(), triangle.end());
         }
     }
 
     /// Appends every group's triangles to `indices`.
     std::vector<SceneryBatches::Batch> Finish(std::vector<uint32_t>& indices) {
         std::vector<SceneryBatches::Batch> batches;
-        for (auto& [key, group] : _groups) {
-            group.batch.indices = {static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(group.indices.size())};
-            batches.push_back(group.batch);
-            indices.insert(indices.end(), group.indices.begin(), group.indices.end());
+        for (const auto& [key, group] : _groups) {
+            SceneryBatches::Batch& batch = batches.emplace_back(group.batch);
+            batch.firstIndex = static_cast<uint32_t>(indices.size());
+            for (size_t sizeClass = 0; sizeClass < group.indices.size(); ++sizeClass) {
+                indices.insert(indices.end(), group.indices[sizeClass].begin(), group.indices[sizeClass].end());
+                batch.indexCounts[sizeClass] = static_cast<uint32_t>(indices.size()) - batch.firstIndex;
+            }
         }
         return batches;
     }
@@ -52,7 +64,7 @@ private:
     using Key = std::tuple<uint32_t, int, std::pair<int, int>>;
     struct Group {
         SceneryBatches::Batch batch;
-        std::vector<uint32_t> indices = {};
+        std::array<std::vector<uint32_t>, SceneryBatches::kSizeClasses> indices = {};
     };
 
     const std::vector<MeshVertex>& _vertices;
@@ -60,6 +72,10 @@ private:
 };
 
 }  // namespace
+
+IndexRange SceneryBatches::Batch::IndicesDownTo(float area) const {
+    return {firstIndex, indexCounts[SizeClassOf(area)]};
+}
 
 void SceneryBatches::Rebuild(std::span<MeshRenderer* const> renderers) {
     std::vector<MeshVertex> vertices;

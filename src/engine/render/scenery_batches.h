@@ -4,14 +4,22 @@
 
 namespace engine {
 
-/// All static meshes as one, cut into cells: few enough draw calls, yet small enough to cull.
+/// All static meshes as one, cut into cells: few enough draw calls, yet small enough to cull. A cell's
+/// triangles are in order of size, so that from afar it can be drawn without its finest detail.
 class SceneryBatches {
 public:
+    /// Each class holds triangles of down to half the area of those in the one before; the last, all the rest.
+    static constexpr size_t kSizeClasses = 10;
+
     struct Batch {
         Ref<const Material> material;
         int layer;
-        IndexRange indices;
         Bounds bounds;
+        uint32_t firstIndex = 0;
+        std::array<uint32_t, kSizeClasses> indexCounts = {};  ///< Of a class and all before it.
+
+        /// Leaves out only triangles that are smaller than that, in square metres.
+        IndexRange IndicesDownTo(float area) const;
     };
 
     void Rebuild(std::span<MeshRenderer* const> renderers);

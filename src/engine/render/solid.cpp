@@ -91,11 +91,24 @@ Mat4 LaidAlong(Axis axis) {
     return {};
 }
 
+Polyhedron PanelShape(const SolidRecipe& recipe, int sides, Axis axis, const Reader& reader) {
+    Polyhedron panel = recipe.sides ? Polyhedron::Disc(*recipe.panel, sides)
+                                    : Polyhedron::Grid(*recipe.panel, Count(recipe.cells.x, 1, kMostCells, reader),
+                                                       Count(recipe.cells.y, 1, kMostCells, reader));
+    // It is stood up to be narrowed, since its far end is its upper edge.
+    panel.Transform(LaidAlong(Axis::z));
+    panel.Narrow(recipe.taper, recipe.lean);
+    panel.Transform(LaidAlong(Axis::z));
+    if (axis == Axis::z) panel.Transform(Stretch({1, -1, 1}));
+    return panel;
+}
+
 Polyhedron UprightShape(const SolidRecipe& recipe, Axis axis, const Reader& reader) {
     const int sides =
         Count(recipe.sides.value_or(recipe.tube ? kDefaultTubeSides : kDefaultSides), 3, kMostSides, reader);
     const auto upright = [&](Vec3 size) { return LaidAlong(axis).Inverse().TransformVector(size); };
 
+    if (recipe.panel) return PanelShape(recipe, sides, axis, reader);
     if (recipe.capsule) return Polyhedron::Capsule(recipe.capsule->x, recipe.capsule->y, recipe.taper.x, sides);
     if (recipe.tube)
         return Polyhedron::Tube(Points(*recipe.tube, 2, reader), recipe.radius, recipe.radius * recipe.taper.x, sides);
@@ -106,12 +119,6 @@ Polyhedron UprightShape(const SolidRecipe& recipe, Axis axis, const Reader& read
     if (recipe.sphere) shape = Polyhedron::Sphere(upright(*recipe.sphere), sides);
     if (recipe.lathe) shape = Polyhedron::Lathe(Points(*recipe.lathe, 2, reader), sides);
     if (recipe.outline) shape = Polyhedron::Prism(Points(*recipe.outline, 3, reader), recipe.depth, recipe.bevel);
-    if (recipe.panel) {
-        shape = recipe.sides ? Polyhedron::Disc(*recipe.panel, sides)
-                             : Polyhedron::Grid(*recipe.panel, Count(recipe.cells.x, 1, kMostCells, reader),
-                                                Count(recipe.cells.y, 1, kMostCells, reader));
-        if (axis == Axis::z) shape.Transform(Stretch({1, -1, 1}));
-    }
     shape.Narrow(recipe.taper, recipe.lean);
     return shape;
 }

@@ -24,7 +24,8 @@ struct SolidLook {
     SolidLook Within(const SolidLook& outer) const;
 
     std::optional<Paint> color, fade;
-    std::optional<float> glow, shine, mottle, rough;
+    std::optional<float> glow, shine, mottle;
+    std::optional<Vec3> rough;
     std::optional<bool> smooth, shadow;
     std::optional<int> material;
     std::optional<std::string> bone;
