@@ -26,7 +26,7 @@ void ActivationTimer::Finish(float error) {
 
 float ActivationTimer::TotalDuration() {
     const double seconds = stopwatch->finishTime - stopwatch->startTime - stopwatch->error;
-    return static_cast<float>(std::trunc(seconds * 1000) / 1000);
+    return static_cast<float>(engine::TruncateToInt(seconds * 1000)) / 1000;
 }
 
 void ActivationTimerView::Describe(engine::Type<ActivationTimerView>& type) {

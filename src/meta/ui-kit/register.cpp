@@ -1,6 +1,7 @@
 #include "meta/register.h"
 
 #include "meta/ui-kit/bounce_button.h"
+#include "meta/ui-kit/button_links.h"
 #include "meta/ui-kit/do_actions.h"
 #include "meta/ui-kit/flows.h"
 #include "meta/ui-kit/level_bundle_view.h"
@@ -22,5 +23,5 @@ void RegisterUiKitTypes(engine::TypeRegistry& types) {
     types.Add<ActiveSwitcher, ImageColorSwitcher, ImageSpriteSwitcher, SecondsImageFillCounter, SecondsTextCounter>();
     types.Add<ProgressAnimation, ActiveFade, ImageController, Scaler, RendererManipulator, RandomLight,
               AnchorPositionChanger, OrderedAction, OnEnableEvent, ObjectDestroyer, StyleManager>();
-    types.Add<LevelBundleView, LevelCell>();
+    types.Add<LevelBundleView, LevelCell, FinishButton, ButtonPressedTransition>();
 }

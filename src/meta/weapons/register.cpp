@@ -3,6 +3,7 @@
 #include "meta/weapons/item_selector.h"
 #include "meta/weapons/item_view.h"
 #include "meta/weapons/unlock_progress_views.h"
+#include "meta/weapons/weapon_appliers.h"
 #include "meta/weapons/weapon_character_view.h"
 #include "meta/weapons/weapon_upgrade_view.h"
 
@@ -12,4 +13,5 @@ void RegisterArmouryTypes(engine::TypeRegistry& types) {
               WeaponUpgradeEffect>();
     types.Add<ProgressBaseItemData, ItemProgressSettings, ItemProgressManagement>();
     types.Add<FaceItemProgressView, ImageSlideItemProgressView, TextItemProgressView>();
+    types.Add<WeaponAmmoCountChanger, WeaponReloadSpeedChanger>();
 }

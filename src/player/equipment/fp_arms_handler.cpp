@@ -21,6 +21,7 @@ void FPArmsHandler::Describe(engine::Type<FPArmsHandler>& type) {
         .Field<&FPArmsHandler::m_RightArm>("m_RightArm")
         .Required()
         .Field<&FPArmsHandler::m_FPArms>("m_FPArms")
+        .Operation<&FPArmsHandler::Wear>("Wear")
         .Operation<&FPArmsHandler::UpdateFOV>("UpdateFOV");
 }
 
@@ -28,7 +29,15 @@ void FPArmsHandler::Wake() { m_EquipmentHandler->OnChangeItem.AddListener(this, 
 
 void FPArmsHandler::UpdateArms(int& selectedArmsIndex) {
     if (m_FPArms.empty()) return;
-    const FPArmsInfo& arms = ItemSelection::Select(m_FPArms, selectedArmsIndex, ItemSelection::Method::Sequence);
+    PutOn(ItemSelection::Select(m_FPArms, selectedArmsIndex, ItemSelection::Method::Sequence));
+}
+
+void FPArmsHandler::Wear(const std::string& name) {
+    const auto arms = std::ranges::find(m_FPArms, name, &FPArmsInfo::Name);
+    if (arms != m_FPArms.end()) PutOn(*arms);
+}
+
+void FPArmsHandler::PutOn(const FPArmsInfo& arms) {
     arms.LeftArm.ApplyTo(*m_LeftArm);
     arms.RightArm.ApplyTo(*m_RightArm);
 }

@@ -28,10 +28,14 @@ public:
     engine::Ref<engine::Animator> Animator() const { return m_Animator; }
     /// Wears the pair after `selectedArmsIndex`, which it advances.
     void UpdateArms(int& selectedArmsIndex);
+    /// Wears the pair of that name, if there is one.
+    void Wear(const std::string& name);
     /// Draws the arms with the field of view of the item they hold.
     void UpdateFOV();
 
 private:
+    void PutOn(const FPArmsInfo& arms);
+
     engine::Ref<engine::Animator> m_Animator;
     engine::Ref<EquipmentHandler> m_EquipmentHandler;
     std::string m_FovProperty = "_FOV";

@@ -1,0 +1,88 @@
+#include "foundation/framework/spring.h"
+
+#include "foundation/framework/easing.h"
+#include "support/test_game.h"
+
+using engine::Vec3;
+using Vantor::Spring;
+
+namespace {
+
+float Step(Spring& spring) {
+    spring.FixedUpdate();
+    spring.Update();
+    return spring.Position().x;
+}
+
+TEST(Spring, SpreadsAForceOverItsSteps) {
+    const struct { int distribution, steps; } cases[] = {{0, 1}, {1, 1}, {4, 4}, {250, 100}};
+    for (const auto& [distribution, steps] : cases) {
+        Spring spring;
+        spring.AddForce({100, 0, 0}, distribution);
+        spring.Update();
+        EXPECT_FLOAT_EQ(spring.Position().x, 100.0f / steps) << distribution;
+
+        for (int i = 1; i < steps; ++i) Step(spring);
+        const float before = Step(spring);
+        EXPECT_NEAR(Step(spring) - before, 100, 0.01f) << "the whole force has become speed: " << distribution;
+    }
+}
+
+TEST(Spring, SwingsBackToRestAndSurvivesNaN) {
+    Spring spring(Spring::Type::DontUpdate, nullptr, {1, 0, 0});
+    spring.Adjust(Spring::Data::Default());
+    spring.AddForce({NAN, 0, 0});
+    spring.AddForce({3, 0, 0});
+    float lowest = 1;
+    for (int i = 0; i < 100; ++i) lowest = std::min(lowest, Step(spring));
+    EXPECT_LT(lowest, 0.9f);
+    EXPECT_NEAR(spring.Position().x, 1, 1e-3f);
+}
+
+TEST(Spring, ResetDropsPendingForces) {
+    Spring spring;
+    spring.AddForce(Vantor::SpringForce({8, 0, 0}, 4));
+    spring.Reset();
+    EXPECT_EQ(Step(spring), 0);
+}
+
+TEST(Spring, WritesThePropertyOfItsType) {
+    using enum Spring::Type;
+    using engine::SceneObject;
+    const struct {
+        Spring::Type type;
+        Vec3 (SceneObject::*read)() const;
+        float expected;
+    } cases[] = {{OverrideLocalPosition, &SceneObject::LocalPosition, 2},
+                 {AddToLocalPosition, &SceneObject::LocalPosition, 12},
+                 {OverrideLocalRotation, &SceneObject::LocalEulerAngles, 2},
+                 {AddToLocalRotation, &SceneObject::LocalEulerAngles, 12},
+                 {OverrideLocalScale, &SceneObject::LocalScale, 2},
+                 {AddToLocalScale, &SceneObject::LocalScale, 12}};
+    TestGame game;
+    game.Add(R"({"name": "Original", "position": 10, "rotation": [0, 10, 0], "scale": 10})");
+    for (const auto& [type, read, expected] : cases) {
+        SceneObject& object = game.Object("Original").Clone();
+        Spring spring(type, object);
+        spring.AddForce({0, 2, 0});
+        spring.Update();
+        EXPECT_NEAR((object.*read)().y, expected, 1e-3f) << engine::EnumName(type);
+    }
+}
+
+TEST(Easings, EachNameGivesItsOwnCurve) {
+    EXPECT_FLOAT_EQ(Easings::QuadraticEaseIn(0.5f), 0.25f);
+    EXPECT_FLOAT_EQ(Easings::CubicEaseOut(0.5f), 0.875f);
+    EXPECT_FLOAT_EQ(Easings::QuinticEaseInOut(0.25f), 1 / 64.0f);
+    EXPECT_NEAR(Easings::SineEaseOut(0.5f), 0.7071f, 1e-4f);
+    EXPECT_NEAR(Easings::CircularEaseIn(0.6f), 0.2f, 1e-4f);
+    EXPECT_NEAR(Easings::ExponentialEaseIn(0.9f), 0.5f, 1e-3f);
+    EXPECT_LT(Easings::BackEaseIn(0.3f), 0);
+    EXPECT_EQ(Easings::Interpolate(0.3f, static_cast<Easings::Function>(31)), 0.3f);
+
+    Vantor::Easer easer(Easings::Function::QuadraticEaseIn, 0.5f);
+    EXPECT_FLOAT_EQ(easer.Update(0.25f), 0.25f);
+    EXPECT_EQ(easer.Update(9), 1);
+}
+
+}  // namespace

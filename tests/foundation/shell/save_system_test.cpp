@@ -1,0 +1,146 @@
+#include "foundation/shell/save_system.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/platform/file_system.h"
+#include "foundation/shell/level_management.h"
+#include "foundation/shell/save_action.h"
+#include "support/test_game.h"
+
+using engine::DiskFileSystem;
+using Saves::SaveSystem;
+using Record = LevelManagement::LevelIndexesData;
+
+namespace {
+
+/// Fails the operation of a chosen number, and every one after it, as a crash or a full disk would.
+class FailingFiles : public DiskFileSystem {
+public:
+    std::optional<int> operationsLeft;
+
+    std::unique_ptr<engine::OutputFile> Open(const std::string& path, Mode mode) override {
+        Operate();
+        return std::make_unique<File>(*this, DiskFileSystem::Open(path, mode));
+    }
+    void Rename(const std::string& from, const std::string& to) override {
+        Operate();
+        DiskFileSystem::Rename(from, to);
+    }
+    void CreateFolders(const std::string& path) override {
+        Operate();
+        DiskFileSystem::CreateFolders(path);
+    }
+
+private:
+    struct File : engine::OutputFile {
+        File(FailingFiles& files, std::unique_ptr<OutputFile> real) : files(files), real(std::move(real)) {}
+
+        void Write(std::string_view bytes) override {
+            real->Write(bytes.substr(0, bytes.size() / 2));
+            files.Operate();
+            real->Write(bytes.substr(bytes.size() / 2));
+        }
+        void Sync() override {
+            files.Operate();
+            real->Sync();
+        }
+        void Close() override {
+            files.Operate();
+            real->Close();
+        }
+
+        FailingFiles& files;
+        std::unique_ptr<OutputFile> real;
+    };
+
+    void Operate() {
+        if (operationsLeft && --*operationsLeft < 0) throw engine::FileError("no space left");
+    }
+};
+
+std::optional<std::string> TextOf(const std::string& path) { return DiskFileSystem().Read(path); }
+
+TEST(SaveSystem, KeepsOneReadableFileForEachKey) {
+    TestGame game;
+    EXPECT_EQ(SaveSystem::Load("@economics", 7), 7);
+    SaveSystem::Clear("@economics");
+    EXPECT_TRUE(std::filesystem::is_empty(game.DataFolder()));
+
+    SaveSystem::Save(1, "@economics");
+    SaveSystem::Save(250, "@economics");
+    SaveSystem::SaveArray<std::string>({"a", "b"}, "names");
+    SaveSystem::Save(engine::LogType::Warning, "kind");
+    game.Restart();
+    EXPECT_EQ(TextOf(game.DataFolder() + "/@economics.json"), "{\n    \"Value\": 250\n}");
+    EXPECT_THAT(SaveSystem::LoadArray<std::string>("names", {}), testing::ElementsAre("a", "b"));
+    EXPECT_EQ(SaveSystem::Load("kind", 0), 2);
+    EXPECT_EQ(SaveSystem::Load("@economics", 0.0f), 250);
+
+    SaveSystem::Clear("@economics");
+    EXPECT_EQ(SaveSystem::Load("@economics", 7), 7);
+}
+
+TEST(SaveSystem, ASaveThatFailsAtAnyStepLeavesTheOldValue) {
+    const auto files = std::make_shared<FailingFiles>();
+    TestGame game({.platform = [&](engine::Platform& platform) { platform.Provide<engine::FileSystem>(files); }});
+    const Record before{1, 1, 0, 1}, after{2, 2, 0, 3};
+    SaveSystem::Save(before, "@level");
+
+    int failures = 0;
+    for (;; ++failures) {
+        files->operationsLeft = failures;
+        SaveSystem::Save(after, "@level");
+        files->operationsLeft.reset();
+        const bool failed = !game.TakeErrors().empty();
+        ASSERT_EQ(SaveSystem::Load("@level", Record()), failed ? before : after) << "operation " << failures;
+        if (!failed) break;
+    }
+    EXPECT_EQ(failures, 6);
+    EXPECT_THAT(game.Warnings(), testing::IsEmpty());
+}
+
+TEST(SaveSystem, AnUnusableFileGivesTheDefaultAndIsSetAside) {
+    TestGame game;
+    const Record fallback{9, 9, 9, 9};
+    const std::string path = SaveSystem::CreatePath("@level");
+    for (const std::string text : {"", "{\"Value\": {\"current\": 3", "[1]", "{\"Value\": 4}",
+                                   R"({"Value": {"current": 3, "constant": "x"}})", R"({"Value": {"loop": 1e40}})"}) {
+        std::ofstream(path) << text;
+        game.Warnings().clear();
+        EXPECT_EQ(SaveSystem::Load("@level", fallback), fallback) << text;
+        EXPECT_EQ(game.Warnings().size(), 1u) << text;
+        EXPECT_EQ(TextOf(path + ".corrupt"), text);
+    }
+
+    std::ofstream(path) << R"({"Value": {"constant": 4, "extra": true}, "Version": 2})";
+    EXPECT_EQ(SaveSystem::Load("@level", fallback), (Record{9, 4, 9, 9}));
+}
+
+TEST(SaveSystem, NoKeyLeavesTheDataFolderOrSharesAFile) {
+    TestGame game;
+    const std::vector<std::string> keys = {"../escape", "..%2Fescape",          "/tmp/x", "a\\b", "..",
+                                           "",          std::string("a\0b", 3), "a"};
+    for (const std::string& key : keys) SaveSystem::Save(static_cast<int>(key.size()), key);
+    for (const std::string& key : keys) EXPECT_EQ(SaveSystem::Load(key, -1), static_cast<int>(key.size())) << key;
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(game.DataFolder())), std::ssize(keys));
+}
+
+TEST(SaveAction, RemembersAcrossARestart) {
+    TestGame game;
+    for (const bool firstRun : {true, false}) {
+        game.Add(R"({"components": {"SaveAction": {"_id": "tutorial"}}})");
+        SaveAction& action = *game.Find<SaveAction>();
+        const EventCounter done(action.onActionDone), otherwise(action.onElse);
+        action.DoElse();
+        action.Check();
+        action.Check();
+        action.DoAction();
+        EXPECT_EQ(otherwise.Count(), firstRun ? 2 : 0);
+        EXPECT_EQ(done.Count(), firstRun ? 1 : 2);
+        game.Restart();
+    }
+}
+
+}  // namespace
