@@ -13,6 +13,7 @@
 #include "level/route/path_follower.h"
 #include "player/control/camera_view_control.h"
 #include "player/control/player.h"
+#include "player/hud/crosshair_manager.h"
 
 namespace {
 constexpr float kArrivalRadius = 0.4f;
@@ -26,14 +27,17 @@ void GameProcess::Describe(engine::Type<GameProcess>& type) {
     type.Field<&GameProcess::_sniperPointer>("_sniperPointer")
         .Field<&GameProcess::Percents>("Percents")
         .Field<&GameProcess::_spawnPoint>("_spawnPoint")
-        .Field<&GameProcess::_targetsOfLevel>("_targetsOfLevel").Required()
+        .Field<&GameProcess::_targetsOfLevel>("_targetsOfLevel")
+        .Required()
         .Field<&GameProcess::_startDelay>("_startDelay")
         .Field<&GameProcess::_follower>("_follower")
         .Field<&GameProcess::_newMovement>("_newMovement")
         .Field<&GameProcess::_characterController>("_characterController")
         .Field<&GameProcess::Movement>("Movement")
-        .Field<&GameProcess::CameraViewControl>("CameraViewControl").Required()
-        .Field<&GameProcess::TimeController>("TimeController").Required()
+        .Field<&GameProcess::CameraViewControl>("CameraViewControl")
+        .Required()
+        .Field<&GameProcess::TimeController>("TimeController")
+        .Required()
         .Field<&GameProcess::isGameWin>("isGameWin")
         .Field<&GameProcess::Animator>("Animator")
         .Operation<&GameProcess::StartLevel>("StartLevel")
@@ -55,6 +59,9 @@ void GameProcess::WakeAsInstance() {
 
 void GameProcess::Start() {
     _player = engine::FindInScene<Vantor::Player>();
+    if (const auto crosshair = engine::FindInScene<Vantor::UserInterface::UI_CrosshairManager>()) {
+        _crosshairGroup = engine::CanvasGroup::Of(crosshair->Object());
+    }
     if (_newMovement) {
         _follower->OnWaypointAchieved.Add(this, &GameProcess::OnWaypointAchievedHandler);
         _follower->OnUnpauseError.Add(this, &GameProcess::GameWin);
@@ -111,7 +118,8 @@ void GameProcess::MoveOn() {
     if (_newMovement) return;
     CanMove = true;
     const auto trigger = CurrentTrigger();
-    CameraViewControl->DoRotateTo(CurrentTarget().EulerAngles(), trigger ? trigger->RotationDuration() : kDefaultTurnSeconds,
+    CameraViewControl->DoRotateTo(CurrentTarget().EulerAngles(),
+                                  trigger ? trigger->RotationDuration() : kDefaultTurnSeconds,
                                   trigger ? trigger->RotationPlayerRotationDelay() : 0);
 }
 
