@@ -1,0 +1,178 @@
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/shell/economics.h"
+#include "foundation/shell/time_controller.h"
+#include "level/feedback/enemy_pointers.h"
+#include "level/feedback/kill_rewards.h"
+#include "level/feedback/level_labels.h"
+#include "level/feedback/slow_motion_shot.h"
+#include "level/feedback/time_effects.h"
+#include "level/feedback/tutorial.h"
+#include "level_fixture.h"
+
+namespace {
+
+using engine::Vec3;
+namespace Time = engine::Time;
+
+class FeedbackTest : public LevelFixture {
+protected:
+    std::string TextOf(std::string_view path) { return game.Find<engine::Text>(path)->GetText(); }
+
+    void ReachLastEnemy(const std::string& overrides = "") {
+        Build(Travel::Route, overrides);
+        StartAndReachFirstSpot();
+        EXPECT_FALSE(Blow()) << "only the last enemy's blow is held";
+        Kill({"A", "B"});
+        ReachSpot(2);
+        game.RunSeconds(1);
+    }
+
+    bool Blow() {
+        return SlowMotionShot::HoldKillingBlow(game.Object("C").Position(), [this] { ++blowsApplied; });
+    }
+
+    int blowsApplied = 0;
+};
+
+TEST_F(FeedbackTest, TheKillShotHoldsOneBlowDropsThoseDuringItAndPlaysOnce) {
+    ReachLastEnemy();
+    EXPECT_TRUE(Blow());
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+    game.RunSeconds(0.8f);
+    const float flightScale = Time::Scale();
+    EXPECT_TRUE(Blow());
+    EXPECT_EQ(Time::Scale(), flightScale);
+    EXPECT_EQ(engine::Camera::Main()->Object().Name(), "KillShot");
+
+    ASSERT_TRUE(game.RunUntil([&] { return blowsApplied > 0; }, 3));
+    EXPECT_LT(Distance(engine::Camera::Main()->Object().Position(), game.Object("C").Position()), 6);
+    EXPECT_FALSE(Blow());
+    game.RunSeconds(1);
+    EXPECT_EQ(blowsApplied, 1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(FeedbackTest, AKillShotWithoutSpeedEndsAtOnce) {
+    ReachLastEnemy(R"(, "SlowMotionShot": {"_speed": 0, "_acceleration": 0, "_cameraFollowDivider": 0})");
+    Blow();
+    EXPECT_TRUE(game.RunUntil([&] { return blowsApplied > 0; }, 1));
+    EXPECT_TRUE(std::isfinite(engine::Camera::Main()->Object().Position().Length()));
+}
+
+TEST_F(FeedbackTest, KillsCountDownAndCloseOnesMakeACombo) {
+    Build(Travel::Route);
+    const auto combo = game.Find<engine::CanvasGroup>("Level/Feedback/Combo");
+    EXPECT_EQ(TextOf("Level/Feedback/Enemies"), "3/3");
+    Kill({"C"});
+    game.RunSeconds(2.1f);
+    Kill({"A"});
+    game.RunSeconds(1);
+    EXPECT_EQ(combo->Alpha(), 0);
+    Kill({"B"});
+    game.RunSeconds(0.3f);
+    EXPECT_EQ(combo->Alpha(), 1);
+    EXPECT_EQ(TextOf("Level/Feedback/Combo"), "x2");
+    EXPECT_EQ(TextOf("Level/Feedback/Enemies"), "0/3");
+    game.RunSeconds(2.1f);
+    EXPECT_EQ(combo->Alpha(), 0);
+}
+
+TEST_F(FeedbackTest, HeadshotsArePaidAtTheWin) {
+    Build(Travel::Route, R"(, "HeadshotCounter._headshotReward": 20)");
+    for (int i = 0; i < 3; ++i) HeadshotCounter::Instance()->AddHeadshotDone();
+    EXPECT_EQ(Economics::Instance()->FindSeparate("headshot").count, 0);
+    EventManager::SendWinLevel();
+    EXPECT_EQ(Economics::Instance()->FindSeparate("headshot").count, 60);
+}
+
+TEST_F(FeedbackTest, OnlyAnEnemyOutOfViewHasAnArrowAtHisEdge) {
+    Build(Travel::Route);
+    StartAndReachFirstSpot();
+    game.RunSeconds(2);
+    game.Find<EnemyPointer>("B")->Activate();
+    game.RunSeconds(0.3f);
+    auto icons = engine::FindAllInScene<PointerIcon>();
+    std::erase_if(icons, [](auto icon) { return !icon->IsShown(); });
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_NEAR(icons[0]->Object().Position().x, 0, 1);
+    EXPECT_NEAR(icons[0]->Object().EulerAngles().z, 90, 0.1f);
+    Kill({"B"});
+    game.RunFrames();
+    EXPECT_FALSE(icons[0]);
+}
+
+TEST_F(FeedbackTest, TheHintReturnsAfterFiveUntouchedSecondsOfGameTime) {
+    game.Add(R"({"components": {"Canvas": {}}, "children": [{"name": "Hint", "template": "level/hint"}]})");
+    const auto hint = game.Find<GuideController>();
+    const auto hand = game.Find<engine::Image>("**/Hand");
+    hint->Show();
+    game.RunSeconds(3);
+    hint->Hide();
+    game.RunSeconds(3);
+    EXPECT_FALSE(hand->IsEnabled());
+
+    Time::SetScale(0.5f);
+    hint->Show();
+    game.RunSeconds(9.9f);
+    EXPECT_FALSE(hand->IsEnabled());
+    game.RunSeconds(0.2f);
+    EXPECT_TRUE(hand->IsEnabled());
+
+    hint->Run(hint->HideEffect(0, engine::Color::Red()));
+    game.RunSeconds(4);
+    EXPECT_FALSE(hand->IsEnabled());
+}
+
+TEST_F(FeedbackTest, ABottleHoldsSlowMotionAgainstOtherRequestsWhileItLives) {
+    game.Add(R"([{"template": "shell/level_services"}, {"name": "Bottle", "components": {"SlowMotionMolotov": {}}}])");
+    game.RunFrames();
+    TimeController::Instance()->SetDefaultTime();
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
+    game.Object("Bottle").Destroy();
+    game.RunFrames();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(FeedbackTest, NightDimsTheSunEachTimeAndMovesItsObjectsToItsLayer) {
+    game.Add(R"([{"components": {"EnvironmantTimeController": {"_isNight": true,
+                    "_nightTimeSettings": {"colorRS": "#0000FF", "isFog": true, "allLightMultiplier": 0.5}}}},
+                 {"components": {"Environment": {}, "Light": {"kind": "Directional"}}},
+                 {"name": "Lamp", "components": {"LayerChanger": {"_gameObjects": ["."]}}}])");
+    game.Find<EnvironmantTimeController>()->MakeNight();
+    EXPECT_EQ(game.Find<engine::Light>()->Intensity(), 0.25f);
+    EXPECT_EQ(engine::Environment::Current().ambientGround, engine::Color::Blue());
+    EXPECT_TRUE(engine::Environment::Current().fog);
+    EXPECT_EQ(game.Object("Lamp").Layer(), 9);
+}
+
+TEST_F(FeedbackTest, MoneyIsDroppedIntoThePoolAndItsLabelFloatsAway) {
+    game.Add(
+        R"([{"template": "shell/level_services"}, {"name": "Camera", "rotation": [0, 90, 0], "components": {"Camera": {}}},
+                 {"name": "Drop", "components": {"MoneyDrop": {"_count": 7}, "MoneyDropEffect": {"_text": "Label"}},
+                  "children": [{"name": "Label", "components": {"Text": {}}}]}])");
+    game.RunFrames();
+    game.Find<MoneyDrop>()->Drop();
+    game.Find<MoneyDropEffect>()->Invoke(7);
+    EXPECT_EQ(Economics::Instance()->FindSeparate("overall").count, 7);
+    EXPECT_EQ(TextOf("Drop"), "+7");
+    EXPECT_THAT(game.Object("Drop").Position(), IsNear(Vec3(0, 0.25f, -0.25f), 1e-4f));
+    game.RunSeconds(0.8f);
+    EXPECT_FALSE(engine::FindObject("Drop"));
+}
+
+TEST_F(FeedbackTest, APercentageCountsUpToItsTarget) {
+    game.Add(R"({"name": "Bar", "components": {"Text": {}, "Image": {},
+                 "PercentsAfterFinish": {"lastPercent": 20, "targetPercent": 40, "percentText": ".", "FillImage": "."}}})");
+    game.Find<PercentsAfterFinish>()->Calculate();
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(TextOf("Bar"), "30%");
+    game.RunSeconds(2);
+    EXPECT_FLOAT_EQ(game.Find<engine::Image>()->FillAmount(), 0.4f);
+}
+
+}  // namespace
