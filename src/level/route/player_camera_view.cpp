@@ -26,13 +26,16 @@ constexpr float kTurnRoundSeconds = 0.5f;
 }  // namespace
 
 void PlayerCameraView::Describe(engine::Type<PlayerCameraView>& type) {
-    type.Field<&PlayerCameraView::_playerPivot>("_playerPivot").Required()
-        .Field<&PlayerCameraView::_TPPlayerPivot>("_TPPlayerPivot").Required()
+    type.Field<&PlayerCameraView::_playerPivot>("_playerPivot")
+        .Required()
+        .Field<&PlayerCameraView::_TPPlayerPivot>("_TPPlayerPivot")
+        .Required()
         .Field<&PlayerCameraView::_firstPersonViewObjectsPivot>("_firstPersonViewObjectsPivot")
         .Field<&PlayerCameraView::_thirdPersonViewObjects>("_thirdPersonViewObjects")
         .Field<&PlayerCameraView::_initialCameraOffset>("_initialCameraOffset")
         .Field<&PlayerCameraView::_initialCameraRotationOffset>("_initialCameraRotationOffset")
-        .Field<&PlayerCameraView::_cameraTranslationSpeed>("_cameraTranslationSpeed").Range(0.01, 100)
+        .Field<&PlayerCameraView::_cameraTranslationSpeed>("_cameraTranslationSpeed")
+        .Range(0.01, 100)
         .Field<&PlayerCameraView::_cameraPathOffset>("_cameraPathOffset")
         .Field<&PlayerCameraView::_overlayCameras>("_overlayCameras")
         .Field<&PlayerCameraView::_newMovementSystem>("_newMovementSystem")
@@ -47,6 +50,7 @@ void PlayerCameraView::Describe(engine::Type<PlayerCameraView>& type) {
         .Operation<&PlayerCameraView::SwitchToFPV>("SwitchToFPV")
         .Operation<&PlayerCameraView::SwitchToTPV>("SwitchToTPV")
         .Operation<&PlayerCameraView::Play>("Play")
+        .Operation<&PlayerCameraView::ClearOffsets>("ClearOffsets")
         .Operation<&PlayerCameraView::ChangeFPState>("ChangeFPState")
         .Operation<&PlayerCameraView::ChangeTPState>("ChangeTPState");
 }
@@ -93,7 +97,8 @@ void PlayerCameraView::SwitchToTPV() {
 void PlayerCameraView::Play() {
     if (!IsEnabled()) return;
     if (!_newMovementSystem) _flight = Run(FlyIn());
-    TweenRotation(*this, _TPPlayerPivot, _TPPlayerPivot->EulerAngles() + Vec3(0, kTurnRoundDegrees, 0), kTurnRoundSeconds);
+    TweenRotation(*this, _TPPlayerPivot, _TPPlayerPivot->EulerAngles() + Vec3(0, kTurnRoundDegrees, 0),
+                  kTurnRoundSeconds);
     _TPPlayerPivot->GetInChildren<engine::Animator>(engine::Inactive::Include)->SetTrigger(kLevelStarted);
 }
 
@@ -121,7 +126,8 @@ engine::Routine PlayerCameraView::SetUp() {
     co_await engine::NextFrame();
     _mainCamera = engine::Camera::Main();
     for (const auto& root : _firstPersonViewObjectsPivot) {
-        std::ranges::copy(root->GetAllInChildren<engine::Renderer>(engine::Inactive::Include), std::back_inserter(_renderers));
+        std::ranges::copy(root->GetAllInChildren<engine::Renderer>(engine::Inactive::Include),
+                          std::back_inserter(_renderers));
     }
     CreateCamera();
     _mainCamera->SetEnabled(false);
@@ -141,8 +147,10 @@ void PlayerCameraView::CreateCamera() {
 }
 
 Pose PlayerCameraView::ThirdPersonPose() const {
-    const Vec3 position = _playerPivot->Position() + _playerPivot->TransformDirection(_initialCameraOffset) + positionOffset;
-    return {position, Quat::Look(_playerPivot->Position() - position + _initialCameraRotationOffset) * Quat::Euler(rotationOffset)};
+    const Vec3 position =
+        _playerPivot->Position() + _playerPivot->TransformDirection(_initialCameraOffset) + positionOffset;
+    return {position, Quat::Look(_playerPivot->Position() - position + _initialCameraRotationOffset) *
+                          Quat::Euler(rotationOffset)};
 }
 
 engine::Routine PlayerCameraView::FlyOut() {
@@ -181,7 +189,8 @@ engine::Routine PlayerCameraView::FlyIn() {
 
 void PlayerCameraView::PlaceInFlight(const Pose& from, const Pose& to, float forwardSwing, float share) {
     const Vec3 control = to.position + _playerPivot->TransformDirection({-kSwingLeft, 0, forwardSwing}) * kSwing;
-    _TPVCamera->Object().SetWorldPose({Bezier(from.position, control, to.position, share), Lerp(from.rotation, to.rotation, share)});
+    _TPVCamera->Object().SetWorldPose(
+        {Bezier(from.position, control, to.position, share), Lerp(from.rotation, to.rotation, share)});
 }
 
 void PlayerCameraView::ShowView(ViewState view) {

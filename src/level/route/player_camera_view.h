@@ -30,6 +30,7 @@ public:
     void SwitchToTPV();
     /// The start of a level: the hero turns from the camera to the road.
     void Play();
+    void ClearOffsets() { positionOffset = rotationOffset = {}; }
     void ChangeFPState(bool shown);
     void ChangeTPState(bool shown);
 
