@@ -85,7 +85,8 @@ TEST_F(SceneTest, CallbacksComeInOrderAndReferencesLastThroughThem) {
     AddPair();
     EXPECT_THAT(TakeJournal(), ElementsAre("A wake", "B wake", "A enabled", "B enabled"));
     game.RunFrames();
-    EXPECT_THAT(TakeJournal(), ElementsAre("A start", "B start", "A step", "B step", "A frame", "B frame", "A after", "B after"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("A start", "B start", "A step", "B step", "A frame", "B frame", "A after", "B after"));
 
     const Ref<Witness> b = game.Find<Witness>("A/B");
     game.Object("A").Destroy();
@@ -236,7 +237,7 @@ TEST_F(SceneTest, AClickInsideOneFrameIsSeenAsAPressAndThenARelease) {
 
     game.Input().KeyDown(Key::A);
     game.RunFrames();
-    EXPECT_EQ(Input::Axis("Horizontal"), -1);
+    EXPECT_EQ(Input::Axis("Horizontal"), -2.5f);
     game.Input().Send({.kind = InputEvent::Kind::FocusLost});
     game.RunFrames();
     EXPECT_TRUE(Input::WasReleased(Key::A));

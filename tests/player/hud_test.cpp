@@ -144,6 +144,7 @@ TEST_F(HudPieces, ARowIsRegeneratedWithoutLeftoversAndRelaysItsSlots) {
     engine::Ref<UI_ItemSlotInterface> released;
     row.SlotPointerUp.AddListener(&game,
                                   [&](UI_ItemSlotInterface& which, const engine::PointerEvent&) { released = which; });
+    Hud<engine::CanvasGroup>("Hotbar").SetBlocksRaycasts(true);
     game.Tap(engine::Interface::TapPoint(slot.Object()).value());
     EXPECT_EQ(released, &slot);
 

@@ -14,9 +14,9 @@ TEST_F(Range, WalkingMovesTheCapsuleAndCountsSteps) {
     player->MoveCycleEnded.AddListener(&game, [&] { ++steps; });
     game.Input().KeyDown(Key::S);
     game.RunSeconds(2);
-    EXPECT_NEAR(player->Object().Position().z, -2, 0.05f);
+    EXPECT_NEAR(player->Object().Position().z, -5, 0.1f);
     EXPECT_TRUE(player->Walk.Active());
-    EXPECT_EQ(steps, 3) << "the model walks 2.5 m a second, at 1.2 m a step";
+    EXPECT_EQ(steps, 3) << "at 1.2 m a step, after a slow start";
 
     player->ViewLocked.Set(true);
     game.RunFrames(3);

@@ -1,6 +1,7 @@
 #include "player/hud/slot.h"
 
 #include "engine/ui/graphic.h"
+#include "player/hud/container_interface.h"
 
 namespace Vantor::UserInterface {
 
@@ -22,6 +23,10 @@ void UI_Slot::Describe(engine::Type<UI_Slot>& type) {
 engine::Ref<engine::Graphic> UI_Slot::Graphic() {
     if (!_graphic) _graphic = Object().Get<engine::Graphic>();
     return _graphic;
+}
+
+engine::Ref<UI_ContainerInterface<UI_Slot>> UI_Slot::BaseParent() const {
+    return Object().GetInParents<UI_ContainerInterface<UI_Slot>>();
 }
 
 void UI_Slot::OnEnabled() {

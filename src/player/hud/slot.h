@@ -9,6 +9,9 @@ class Graphic;
 
 namespace Vantor::UserInterface {
 
+template <class T>
+class UI_ContainerInterface;
+
 /// A selectable pointer target, which shows its state by tinting a graphic.
 class UI_Slot : public UserInterfaceBehaviour, public engine::PointerHandler {
 public:
@@ -27,6 +30,9 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
+
+    /// The row of plain slots that it is part of, if any.
+    engine::Ref<UI_ContainerInterface<UI_Slot>> BaseParent() const;
 
     virtual void Select();
     virtual void Deselect();
