@@ -8,6 +8,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/file_system.h"
+#include "engine/platform/network.h"
 #include "engine/render/window.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
@@ -31,6 +32,7 @@ engine::Platform DesktopPlatform(const std::shared_ptr<engine::Window>& window) 
     platform.Provide<engine::InputSource>(window);
     platform.Provide<engine::Clock>(std::make_shared<engine::SystemClock>());
     platform.Provide<engine::FileSystem>(std::make_shared<engine::DiskFileSystem>());
+    platform.Provide<engine::Network>(std::make_shared<engine::SystemNetwork>());
     platform.Provide<engine::AudioOutput>(engine::OpenAudioDevice());
     return platform;
 }

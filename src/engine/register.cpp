@@ -9,6 +9,7 @@ void RegisterEngineLayer(TypeRegistry& types) {
     RegisterNavigationTypes(types);
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
+    RegisterPlatformTypes(types);
 }
 
 }  // namespace engine

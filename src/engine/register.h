@@ -12,5 +12,6 @@ void RegisterPhysicsTypes(TypeRegistry& types);
 void RegisterNavigationTypes(TypeRegistry& types);
 void RegisterAnimationTypes(TypeRegistry& types);
 void RegisterAudioTypes(TypeRegistry& types);
+void RegisterPlatformTypes(TypeRegistry& types);
 
 }  // namespace engine

@@ -14,6 +14,9 @@ using AnalyticsParameters = std::vector<AnalyticsParameter>;
 /// Where events about play are sent. A failure is never reported back.
 class Analytics {
 public:
+    /// The built-in one writes `analytics.jsonl` in the data folder, or posts to the set address.
+    static Analytics& Current();
+
     virtual ~Analytics() = default;
 
     /// Adds an event to the buffer.

@@ -1,3 +1,7 @@
 #include "services/register.h"
 
-void RegisterAnalyticsTypes(engine::TypeRegistry& /*types*/) {}
+#include "services/analytics/reporters.h"
+
+void RegisterAnalyticsTypes(engine::TypeRegistry& types) {
+types.Add<CustomAnalyticsBehaviour, LevelEventBehaviour, WeaponEvents, EventActionTunnel, NavigationAE>();
+}

@@ -1,3 +1,7 @@
 #include "services/register.h"
 
-void RegisterRemoteTypes(engine::TypeRegistry& /*types*/) {}
+#include "services/remote/remote_data_receiver.h"
+
+void RegisterRemoteTypes(engine::TypeRegistry& types) {
+types.Add<RemoteDataReceiver>();
+}
