@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/gizmos.h"
+#include "engine/scene/scenes.h"
 #include "foundation/shell/event_manager.h"
 #include "level/enemies/enemy.h"
 #include "services/device/startup_aids.h"
@@ -81,13 +82,20 @@ engine::Vec3 CrossTest::CrossProduct() const { return Cross(Object().Forward(), 
 engine::Vec3 CrossTest::ChosenDirection() const {
     const engine::Vec3 right = engine::Quat::AngleAxis(_blend * 360, Object().Forward()) * Object().Right();
     switch (_crossType) {
-        case CrossType::Forward: return Object().Forward();
-        case CrossType::Backward: return -Object().Forward();
-        case CrossType::Right: return right;
-        case CrossType::Left: return -right;
-        case CrossType::Up: return Object().Up();
-        case CrossType::Down: return -Object().Up();
-        case CrossType::None: break;
+        case CrossType::Forward:
+            return Object().Forward();
+        case CrossType::Backward:
+            return -Object().Forward();
+        case CrossType::Right:
+            return right;
+        case CrossType::Left:
+            return -right;
+        case CrossType::Up:
+            return Object().Up();
+        case CrossType::Down:
+            return -Object().Up();
+        case CrossType::None:
+            break;
     }
     return {};
 }
