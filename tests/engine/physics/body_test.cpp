@@ -47,15 +47,16 @@ TEST(RigidBodies, FallComeToRestAndWakeWhenTheirSupportGoes) {
 }
 
 TEST(RigidBodies, PushesChangeVelocityByTheirMode) {
-    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.05f},
-                                                 {ForceMode::Impulse, 2.5f},
-                                                 {ForceMode::VelocityChange, 10},
-                                                 {ForceMode::Acceleration, 0.2f}};
+    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.2f},
+                                                 {ForceMode::Impulse, 10},
+                                                 {ForceMode::VelocityChange, 40},
+                                                 {ForceMode::Acceleration, 0.8f}};
     for (const auto& [mode, speed] : cases) {
         TestGame game;
-        game.Add(R"({"rotation": [0, 90, 0], "components": {"RigidBody": {"mass": 4, "useGravity": false}, "BoxCollider": {}}})");
+        game.Add(
+            R"({"rotation": [0, 90, 0], "components": {"RigidBody": {"mass": 4, "useGravity": false}, "BoxCollider": {}}})");
         const Ref<RigidBody> body = game.Find<RigidBody>();
-        body->AddRelativeForce({0, 0, 10}, mode);
+        body->AddRelativeForce({0, 0, 40}, mode);
         game.RunSeconds(1);
         EXPECT_THAT(body->Velocity(), IsNear(Vec3(speed, 0, 0), 1e-3f));
         EXPECT_NEAR(body->Object().Position().x, speed, speed * 0.05f);
@@ -67,7 +68,8 @@ TEST(RigidBodies, OffCenterPushesSpinAndExplosionsFadeWithDistance) {
     game.Add(R"([{"name": "Near", "position": [1.5, 0, 0], "components": {"RigidBody": {}, "BoxCollider": {}}},
                  {"name": "Far", "position": [5, 0, 0], "components": {"RigidBody": {}, "BoxCollider": {}}},
                  {"name": "Held", "position": [-1, 0, 0], "components": {"RigidBody": {"kinematic": true}, "BoxCollider": {}}}])");
-    for (const Ref<RigidBody>& body : FindAllInScene<RigidBody>()) body->AddExplosionForce(10, {}, 4, 2, ForceMode::Impulse);
+    for (const Ref<RigidBody>& body : FindAllInScene<RigidBody>())
+        body->AddExplosionForce(10, {}, 4, 2, ForceMode::Impulse);
 
     EXPECT_THAT(game.Find<RigidBody>("Near")->Velocity(), IsNear(Vec3(0.6f, 0.8f, 0) * 7.5f, 0.01f));
     EXPECT_EQ(game.Find<RigidBody>("Held")->Velocity(), Vec3());
@@ -105,7 +107,8 @@ TEST(RigidBodies, AFastBulletHitsWhatIsThinOrRoundWhereverItStarts) {
         constexpr int kShots = 7;
         for (int shot = 0; shot < kShots; ++shot) {
             game.Add(fmt::format(R"({{"name": "Bullet", "position": [0, 0, {}], "components": {{
-                "RigidBody": {{"useGravity": false}}, "SphereCollider": {{"radius": 0.03}}}}}})", shot * 0.31f));
+                "RigidBody": {{"useGravity": false}}, "SphereCollider": {{"radius": 0.03}}}}}})",
+                                 shot * 0.31f));
             game.Object("Bullet").Add<Witness>().fragile = true;
             game.Find<RigidBody>()->SetVelocity({0, 0, 100});
             game.RunSeconds(0.3f);
@@ -134,7 +137,8 @@ TEST(RigidBodies, PassThroughWhatTheirLayerOrAnIgnoredPairRulesOut) {
 }
 
 TEST(PhysicsTriggers, ReportBodiesMovedByTheirTransformAndOnlyTrueOverlaps) {
-    for (const char* visitor : {R"("RigidBody": {"kinematic": true}, "SphereCollider": {})", R"("CharacterCapsule": {})"}) {
+    for (const char* visitor :
+         {R"("RigidBody": {"kinematic": true}, "SphereCollider": {})", R"("CharacterCapsule": {})"}) {
         TestGame game;
         game.Add(kFloor);
         game.Add(R"({"name": "Zone", "components": {"SphereCollider": {"radius": 2, "isTrigger": true}}})");
