@@ -1,0 +1,107 @@
+#include "engine/ui/text.h"
+#include "foundation/shell/economics.h"
+#include "foundation/shell/event_manager.h"
+#include "foundation/shell/save_system.h"
+#include "foundation/shell/time_controller.h"
+#include "meta/economy/currency_controls.h"
+#include "meta/economy/currency_format.h"
+#include "player/control/player_body.h"
+#include "support/menus_game.h"
+
+namespace {
+
+TEST(CurrencyFormatHelper, ShortensFromTenThousand) {
+    const std::pair<int64_t, std::string> cases[] = {
+        {9999, "9999"}, {10'000, "10.00K"}, {2'500'000, "2.50M"}, {1'000'000'000'000'000, "1000.00T"}};
+    for (const auto& [amount, text] : cases) EXPECT_EQ(CurrencyFormatHelper::FormatMoney(amount), text);
+}
+
+TEST(EconomicsAnimatedTextView, AlwaysReachesTheBalance) {
+    TestGame game({.framesPerSecond = 50});
+    game.Add(
+        R"({"components": {"Economics": {}, "Text": {}, "EconomicsAnimatedTextView": {"_text": ".", "_stepDiv": 20}}})");
+    const auto shownAfter = [&](int steps) {
+        game.RunFrames(steps);
+        return game.Find<engine::Text>()->GetText();
+    };
+    EXPECT_EQ(shownAfter(2), "0");
+    Economics::Instance()->AddCurrency(1000);
+    EXPECT_EQ(shownAfter(2), "100");
+    EXPECT_EQ(shownAfter(19), "1000");
+    Economics::Instance()->Reduce(3);
+    EXPECT_EQ(shownAfter(5), "997");
+}
+
+class EndScreens : public testing::Test {
+protected:
+    void Win(int runningLevel) {
+        game.SaveRunningLevel(runningLevel);
+        game.EnterEmptyLevel();
+        Economics::Instance()->Add(40, "overall");
+        Economics::Instance()->Add(30, "headshot");
+        EventManager::SendWinLevel();
+    }
+
+    bool NextSceneLoads() {
+        const EventCounter loads(engine::Scenes::Loaded());
+        return game.RunUntil([&] { return loads.Count() > 0; }, 5);
+    }
+
+    MenusGame game;
+};
+
+TEST_F(EndScreens, EveryWayOutOfAWinPaysItsEarningsOnce) {
+    const struct {
+        int runningLevel;
+        std::string button;
+        int paid;
+    } cases[] = {{1, "Collect", 150}, {1, "Free/Multiply", 450}, {3, "Offer/Multiply", 450}};
+    for (const auto& [runningLevel, button, paid] : cases) {
+        for (const char* key : {"@economics", "item_progress_smg", "key_case_obtain"}) Saves::SaveSystem::Clear(key);
+        Win(runningLevel);
+        EXPECT_EQ(game.TextOf("Win/**/Mission/Amount"), "+120");
+        game.Press("Win/Buttons/" + button);
+        if (button.starts_with("Offer")) game.WatchAdvert();
+        EXPECT_FALSE(game.CanPress("Win/Buttons"));
+        if (paid > 150) game.Find<CurrencyMultiplyGetter>()->GetSeparateCurrencyMultiplied();
+        EXPECT_TRUE(NextSceneLoads()) << button;
+        EXPECT_EQ(game.Balance(), paid) << button;
+    }
+}
+
+TEST_F(EndScreens, AWinStillLeadsOnWhenEveryWeaponIsUnlocked) {
+    for (const std::string id : {"smg", "revolver", "assault_rifle", "shotgun", "crossbow", "hunting_rifle"}) {
+        Saves::SaveSystem::Save(1.0f, "item_progress_" + id);
+    }
+    Win(1);
+    game.Press("Win/**/Collect");
+    EXPECT_FALSE(game.IsShown("Win/**/Progress"));
+    EXPECT_TRUE(NextSceneLoads());
+}
+
+TEST_F(EndScreens, ADeathOffersAReviveAtNormalSpeedUntilTheCountdownEnds) {
+    game.EnterEmptyLevel();
+    const EventCounter playerRevives(EventManager::onPlayerRevive), hostageRevives(EventManager::onHostageRevive);
+    game.Find<PlayerBody>()->GetDamage(999);
+    TimeController::Instance()->ChangeTime(0.05f);
+    game.Press("Lose/**/Revive");
+    game.WatchAdvert();
+    EXPECT_GT(game.Find<PlayerBody>()->Health().currentValue, 0);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_FALSE(game.IsShown("Lose"));
+
+    EventManager::SendHostageDie();
+    game.Press("Lose/**/Revive");
+    game.WatchAdvert();
+    EXPECT_EQ(std::pair(playerRevives.Count(), hostageRevives.Count()), std::pair(1, 1));
+
+    Economics::Instance()->Add(30, "overall");
+    EventManager::SendHostageDie();
+    game.RunSeconds(7.5f);
+    EXPECT_FALSE(game.CanPress("Lose/**/Revive"));
+    game.Press("Lose/Restart");
+    EXPECT_TRUE(NextSceneLoads());
+    EXPECT_EQ(game.Balance(), 30);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "foundation/shell/save_system.h"
+#include "meta/weapons/weapon_appliers.h"
+#include "meta/weapons/weapon_upgrade_view.h"
+#include "player/control/player.h"
+#include "player/weapons/gun.h"
+#include "player/weapons/launcher_weapon.h"
+#include "player/weapons/shafted_projectile.h"
+#include "support/menus_game.h"
+
+using namespace Vantor::Equipment;
+using Saves::SaveSystem;
+using Upgrades = WeaponBaseItem::SaveData;
+
+namespace {
+
+engine::Ref<ProjectileWeapon> Held() {
+    return TestGame::Find<Vantor::Player>()->ActiveEquipmentItem.Get().As<ProjectileWeapon>();
+}
+GunInfo& HeldInfo() { return *Held()->EInfo().As<GunInfo>(); }
+
+TEST(WeaponScreens, AQuickUpgradeCostsItsPriceOnceAndReachesTheGunInHand) {
+    MenusGame game;
+    game.SaveBalance(220);
+    game.EnterEmptyLevel();
+    game.Press("Start/Quick/**/Buy");
+    game.Press("Start/Quick/**/Buy");
+    EXPECT_EQ(game.Balance(), 120) << "the second tap came while the first was still being celebrated";
+    EXPECT_EQ(game.TextOf("Start/Quick/PopUp"), "+5 Damage\n-0.05 Reload Duration\n+1 Ammo");
+    EXPECT_EQ(HeldInfo().Projectile.RayImpact.MaxDamage(), 41);
+    EXPECT_EQ(Held()->CurrentAmmoInfo.Get().CurrentInMagazine, 11);
+    EXPECT_FLOAT_EQ(HeldInfo().Reloading.OverallReloadSpeed, 1.1f / 1.05f);
+
+    game.Press("Start/Quick/**/Buy");
+    game.RunSeconds(1);
+    EXPECT_EQ(game.Balance(), 0);
+    EXPECT_EQ(game.Saved("pistol_weapon_upgrades"), R"({"Value":{"level":2,"starLevel":0}})");
+    EXPECT_EQ(game.TextOf("Start/Quick/**/Buy/Action"), "evolve gun");
+    EXPECT_EQ(game.TextOf("Start/Quick/**/Buy/Price"), "240$");
+    EXPECT_FALSE(game.CanPress("Start/Quick/**/Buy") || game.IsShown("Start/Quick/**/Watch"));
+}
+
+TEST(WeaponScreens, FromLevelThreeAnAdvertBuysWhatMoneyCannot) {
+    MenusGame game;
+    game.SaveRunningLevel(3);
+    SaveSystem::Save(Upgrades{2, 0}, "pistol_weapon_upgrades");
+    SaveSystem::Save(EquipableItemData::ItemState::AdsAvailable, "item_shotgun");
+    game.EnterEmptyLevel();
+    game.Press("Start/Quick/**/Watch");
+    game.WatchAdvert();
+    EXPECT_EQ(game.TextOf("Start/Quick/PopUp"), "NEW SKIN!");
+    EXPECT_EQ(game.Saved("pistol_weapon_upgrades"), R"({"Value":{"level":2,"starLevel":1}})");
+
+    game.Press("Start/Ways/Weapons");
+    game.Press("Weapons/**/Grid/shotgun");
+    game.WatchAdvert();
+    EXPECT_EQ(game.Saved("item_shotgun"), R"({"Value":3})");
+    EXPECT_EQ(game.Saved("item_pistol"), R"({"Value":1})");
+}
+
+TEST(WeaponScreens, AMaxedWeaponTakesNoMoney) {
+    MenusGame game;
+    game.SaveBalance(5000);
+    SaveSystem::Save(Upgrades{22, 4}, "pistol_weapon_upgrades");
+    game.EnterEmptyLevel();
+    game.Press("Start/Ways/Weapons");
+    game.Press("Weapons/**/Buy");
+    EXPECT_FALSE(game.IsShown("Weapons/**/Sell") || game.IsShown("Weapons/**/Damage/**/Added"));
+
+    const int balance = game.Balance();
+    for (const auto& view : engine::FindAllInScene<WeaponUpgradeView>()) view->PurchaseCurrencyFast();
+    EXPECT_EQ(game.Balance(), balance);
+}
+
+TEST(WeaponScreens, ComparesEquipsAndThenSellsAnotherWeapon) {
+    MenusGame game;
+    game.SaveBalance(1000);
+    SaveSystem::Save(EquipableItemData::ItemState::AvailableToEquip, "item_crossbow");
+    game.EnterEmptyLevel();
+    game.Press("Start/Ways/Weapons");
+    EXPECT_FALSE(game.CanPress("Weapons/**/Grid/smg") || game.CanPress("Weapons/**/Equip"));
+
+    game.Press("Weapons/**/Grid/crossbow");
+    EXPECT_EQ(game.TextOf("Weapons/**/Showcase/Name"), "Crossbow");
+    EXPECT_EQ(game.TextOf("Weapons/**/Damage/**/Compared"), "+94");
+    EXPECT_EQ(game.TextOf("Weapons/**/Reload/**/Compared"), "-0.2");
+    EXPECT_FALSE(game.IsShown("Weapons/**/Sell"));
+
+    game.Press("Weapons/**/Equip");
+    game.Press("Weapons/**/Buy");
+    game.RunSeconds(1.5f);
+    EXPECT_EQ(game.TextOf("Weapons/**/Damage/**/Value"), "145");
+    EXPECT_EQ(Held()->EInfo().As<LauncherInfo>()->Launching.Projectile()->MaxDamage(), 145);
+    EXPECT_TRUE(game.Object("**/Player/Hero/**/crossbow").IsActive());
+
+    game.Press("Weapons/**/Back");
+    EXPECT_EQ(game.TextOf("Start/Quick/**/Buy/Price"), "205$");
+}
+
+TEST(WeaponReloadSpeedChanger, StopsAtItsMaximum) {
+    MenusGame game;
+    game.EnterEmptyLevel(R"({"components": {"WeaponReloadSpeedChanger": {"_weaponInfos": [
+        {"weapon": "/**/Player/**/Pistol", "stepPerUpgrade": 0.1, "maxReloadSpeed": 1.5}]}}})");
+    for (const auto& [level, speed] : {std::pair(2, 1.2f), {10, 1.5f}}) {
+        game.Find<WeaponReloadSpeedChanger>()->Upgrade(level);
+        game.RunFrames(3);
+        EXPECT_FLOAT_EQ(HeldInfo().Reloading.OverallReloadSpeed, speed);
+    }
+}
+
+}  // namespace
