@@ -4,7 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/tween/transform_tweens.h"
 #include "foundation/shell/event_manager.h"
-#include "foundation/shell/level_management.h"
+#include "foundation/shell/level_controls.h"
 
 using namespace engine;
 
@@ -94,7 +94,7 @@ Routine CutScene1::Play() {
     co_await Seconds(kSecondsBetweenRises);
     co_await RaisePitch();
     co_await Seconds(kSecondsAfterRises);
-    LevelManager->LoadNextLevel();
+    LevelManager->LoadNextLvl();
 }
 
 Routine CutScene1::RaisePitch() {

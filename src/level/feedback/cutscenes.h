@@ -7,7 +7,7 @@ namespace engine {
 class Animator;
 class AudioSource;
 }  // namespace engine
-class LevelManagement;
+class LevelManager;
 
 /// A bystander who bolts when the level starts, trips, gets up, looks round and takes fright.
 class PanicCutscene : public engine::Component {
@@ -40,7 +40,7 @@ public:
     void Start() override { Run(Play()); }
 
     engine::Ref<engine::Animator> Animator;
-    engine::Ref<LevelManagement> LevelManager;
+    engine::Ref<::LevelManager> LevelManager;
     engine::Ref<engine::AudioSource> Audio;
 
 private:
