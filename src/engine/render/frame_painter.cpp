@@ -50,7 +50,7 @@ DrawStats FramePainter::Draw(const RenderTarget& target) {
     width = target.Width();
     height = target.Height();
     _assets.ReleaseOrphans();
-    if (std::exchange(world.shadersWanted, false)) _shaders.BuildAll();
+    if (std::exchange(world.shadersWanted, false)) _shaders.WarmUp();
     if (std::exchange(world.sceneryChanged, false)) _scenery.Rebuild(world.scenery);
 
     DrawCameras(target);
@@ -164,6 +164,7 @@ void FramePainter::DrawBackdrop(const Viewpoint& viewpoint, Lighting lighting) {
     for (const int column : {2, 3}) centred.projection.At(2, column) = depths.At(2, column);
     lighting.fogPerMetre = 0;
     lighting.lights = {};
+    lighting.shadowed = false;
     const IndexRange all{0, static_cast<uint32_t>(mesh->Data().indices.size())};
     SurfacePainter(_shaders, _assets, lighting)
         .Draw({&_assets.GeometryOf(*mesh), all, &Material::Default(), {&kIdentity, 1}}, centred);

@@ -41,7 +41,7 @@ QuadPainter::QuadPainter(ShaderLibrary& shaders, GpuAssets& assets)
 }
 
 void QuadPainter::DrawSky(const SkyColors& colors, const Lighting& lighting, const Viewpoint& viewpoint) {
-    gl::Program& program = _shaders.Use(colors.stars > 0 ? ShaderKind::StarrySky : ShaderKind::Sky);
+    gl::Program& program = _shaders.Use({colors.stars > 0 ? ShaderKind::StarrySky : ShaderKind::Sky});
     const Vec3 halfView(1 / viewpoint.projection.At(0, 0), 1 / viewpoint.projection.At(1, 1), 1);
     program.Set("uClipToDirection", Mat4::Compose({}, viewpoint.eye.rotation, halfView));
     program.Set("uTopColor", colors.top);
@@ -102,7 +102,7 @@ void QuadPainter::DrawLines(std::span<const RenderWorld::Line> lines, const View
 }
 
 void QuadPainter::Prepare(const gl::Texture& texture, const Viewpoint& viewpoint) {
-    _shaders.Use(ShaderKind::Quads).Set("uViewProjection", viewpoint.Apply());
+    _shaders.Use({ShaderKind::Quads}).Set("uViewProjection", viewpoint.Apply());
     texture.Bind(kMainTextureUnit);
 }
 

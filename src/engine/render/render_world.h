@@ -67,7 +67,7 @@ public:
     uint64_t particleSeeds = 0;  ///< How many have been handed out.
 };
 
-/// Has every shader built with the next frame, instead of when it is first needed.
+/// Has the usual shaders built with the next frame, instead of when each is first needed.
 inline void WarmUpShaders() { Use<RenderWorld>().shadersWanted = true; }
 
 }  // namespace engine

@@ -3,17 +3,18 @@
 namespace engine {
 namespace {
 
-constexpr float kCellSize = 16;  // Metres.
-// Triangles that are wider than a cell, such as the ground's, would spoil its bounds.
-constexpr int kOversized = std::numeric_limits<int>::min();
+constexpr float kCellSize = 16;       // Metres.
+constexpr float kOversizedArea = 12;  // Square metres.
 
-std::pair<int, int> CellOf(const Bounds& triangle) {
-    if (std::max(triangle.Size().x, triangle.Size().z) > kCellSize) return {kOversized, kOversized};
-    return {FloorToInt(triangle.Center().x / kCellSize), FloorToInt(triangle.Center().z / kCellSize)};
+/// Oversized triangles, such as the ground's, are few and would spoil a cell's bounds: they have one to themselves.
+std::pair<int, int> CellOf(const Bounds& triangle, float area) {
+    const bool oversized = area > kOversizedArea || std::max(triangle.Size().x, triangle.Size().z) > kCellSize;
+    if (oversized) return {std::numeric_limits<int>::min(), 0};
+    return {RoundToInt(triangle.Center().x / kCellSize), RoundToInt(triangle.Center().z / kCellSize)};
 }
 
 size_t SizeClassOf(float area) {
-    constexpr float kLargeArea = 0.4f;  // Square metres: seen from any distance.
+    constexpr float kLargeArea = 0.8f;  // Square metres: seen from any distance.
     size_t sizeClass = 0;
     for (float least = kLargeArea; area < least && sizeClass + 1 < SceneryBatches::kSizeClasses; least /= 2)
         ++sizeClass;
@@ -37,11 +38,12 @@ public:
             const Vec3 c = _vertices[triangle[2]].position;
             const Bounds bounds = Bounds{a, a}.Including(b).Including(c);
 
-            const Key key{material.Identity().slot, layer, CellOf(bounds)};
+            const float area = Cross(b - a, c - a).Length() / 2;
+            const Key key{material.Identity().slot, layer, CellOf(bounds, area)};
             if (group == _groups.end() || group->first != key)
                 group = _groups.try_emplace(key, Group{{&material, layer, bounds}}).first;
             group->second.batch.bounds = group->second.batch.bounds.Including(bounds);
-            std::vector<uint32_t>& peers = group->second.indices[SizeClassOf(Cross(b - a, c - a).Length() / 2)];
+            std::vector<uint32_t>& peers = group->second.indices[SizeClassOf(area)];
             peers.insert(peers.end(), triangle.begin(), triangle.end());
         }
     }
@@ -51,11 +53,11 @@ public:
         std::vector<SceneryBatches::Batch> batches;
         for (const auto& [key, group] : _groups) {
             SceneryBatches::Batch& batch = batches.emplace_back(group.batch);
-            batch.firstIndex = static_cast<uint32_t>(indices.size());
-            for (size_t sizeClass = 0; sizeClass < group.indices.size(); ++sizeClass) {
+            for (size_t sizeClass = group.indices.size(); sizeClass-- > 0;) {
+                batch.firstIndices[sizeClass] = static_cast<uint32_t>(indices.size());
                 indices.insert(indices.end(), group.indices[sizeClass].begin(), group.indices[sizeClass].end());
-                batch.indexCounts[sizeClass] = static_cast<uint32_t>(indices.size()) - batch.firstIndex;
             }
+            batch.endIndex = static_cast<uint32_t>(indices.size());
         }
         return batches;
     }
@@ -74,7 +76,8 @@ private:
 }  // namespace
 
 IndexRange SceneryBatches::Batch::IndicesDownTo(float area) const {
-    return {firstIndex, indexCounts[SizeClassOf(area)]};
+    const uint32_t first = firstIndices[SizeClassOf(area)];
+    return {first, endIndex - first};
 }
 
 void SceneryBatches::Rebuild(std::span<MeshRenderer* const> renderers) {

@@ -15,8 +15,10 @@ public:
         Ref<const Material> material;
         int layer;
         Bounds bounds;
-        uint32_t firstIndex = 0;
-        std::array<uint32_t, kSizeClasses> indexCounts = {};  ///< Of a class and all before it.
+        /// Where each class begins. The smallest come first, so that a marking is drawn before the ground that it
+        /// hides.
+        std::array<uint32_t, kSizeClasses> firstIndices = {};
+        uint32_t endIndex = 0;
 
         /// Leaves out only triangles that are smaller than that, in square metres.
         IndexRange IndicesDownTo(float area) const;

@@ -1,6 +1,6 @@
 #include "engine/render/shaders.h"
 
-#include "engine/render/mesh_data.h"
+#include "engine/render/shadow_map.h"
 
 namespace engine {
 namespace {
@@ -12,7 +12,7 @@ layout(location = 2) in vec3 normal;
 layout(location = 3) in vec4 colorAndGlow;
 layout(location = 4) in vec2 shineAndBone;
 uniform mat4 uViewProjection;
-#ifdef SKINNED
+#if SKINNED
 uniform mat4 uModel[MAX_BONES + 1];
 #define MODEL uModel[int(shineAndBone.y)]
 #else
@@ -21,16 +21,35 @@ uniform mat4 uModel[1];
 #endif
 )";
 
+constexpr std::string_view kPointLights = R"(
+uniform vec4 uLightPlaces[MAX_LIGHTS];  // Position, and one over the range squared.
+uniform vec4 uLightColors[MAX_LIGHTS];
+
+vec3 PointLights(vec3 point, vec3 normal) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < LIGHTS; ++i) {
+        vec3 toLight = uLightPlaces[i].xyz - point;
+        float squared = dot(toLight, toLight) + 1e-4;
+        float reach = max(1.0 - squared * uLightPlaces[i].w, 0.0);
+        float facing = max(dot(normal, toLight) * inversesqrt(squared) * 0.8 + 0.2, 0.0);
+        sum += uLightColors[i].rgb * (reach * reach * facing);
+    }
+    return sum;
+}
+)";
+
 constexpr std::string_view kSurfaceVertex = R"(
 uniform vec3 uEye, uToSun;
 uniform vec4 uSunColor, uAmbientSky, uAmbientEquator, uAmbientGround;
-uniform vec2 uFog;  // Its start, and one over its depth.
+uniform vec2 uFog, uShadowFade;  // Each the distance at which it starts, and one over its depth.
 uniform mat4 uShadowMatrix;
-uniform vec4 uColor, uRimColor;
+uniform vec4 uColor, uRimColor, uEmission;
 uniform float uVertexColors, uUnlit, uTiling, uOutlineWidth, uShadowOffset;
 
-out vec3 vAmbient, vSun, vAlbedo, vPosition, vNormal, vShadow;
-out vec2 vUv, vFog;
+out vec3 vColor, vSun, vAlbedo, vPosition, vNormal;
+out vec4 vShadow;
+out vec2 vUv;
+out float vFog;
 
 void main() {
     mat4 model = MODEL;
@@ -50,73 +69,70 @@ void main() {
     vec3 sheen = (uRimColor.rgb + uAmbientSky.rgb * shine * 0.22) * grazing * grazing;
     float facing = max(dot(n, uToSun), 0.0);
     float highlight = pow(max(dot(n, normalize(uToSun + toEye)), 0.0), 24.0) * shine;
+    vec3 sun = (albedo * facing * (2.0 - facing) + highlight * 1.3) * uSunColor.rgb * (1.0 - glow);
 
-    vAmbient = albedo * mix(ambient, vec3(1.0), glow) + sheen;
-    vSun = (albedo * facing * (2.0 - facing) + highlight * 1.3) * uSunColor.rgb * (1.0 - glow);
+    vColor = albedo * mix(ambient, vec3(1.0), glow) + sheen + sun + uEmission.rgb;
+    vSun = sun;
     vAlbedo = albedo * (1.0 - glow);
+#if !LIGHTS_EACH_PIXEL
+    vColor += vAlbedo * PointLights(world, n);
+#endif
     vPosition = world;
     vNormal = n;
-    vShadow = (uShadowMatrix * vec4(world + n * uShadowOffset, 1.0)).xyz;
+    vShadow = vec4((uShadowMatrix * vec4(world + n * uShadowOffset, 1.0)).xyz, (gl_Position.w - uShadowFade.x) * uShadowFade.y);
     vUv = uv * uTiling;
-    vFog = vec2((gl_Position.w - uFog.x) * uFog.y, 1.0 - 0.6 * colorAndGlow.a);  // Lamps shine through.
+    vFog = (gl_Position.w - uFog.x) * uFog.y * (1.0 - 0.6 * colorAndGlow.a);  // Lamps shine through.
 }
 )";
 
 constexpr std::string_view kSurfaceFragment = R"(
 uniform highp sampler2DShadow uShadowMap;
 uniform sampler2D uTexture;
-uniform float uShadowStrength, uShadowTexel, uTime;
-uniform vec4 uFogColor, uEmission, uSunColor;
+uniform float uTime, uBlended;
+uniform vec4 uFogColor, uSunColor;
+uniform vec4 uWeight;  // Of its own colour, and of how much it covers what is behind it.
 uniform vec3 uEye, uToSun;
-uniform vec2 uAlphaAndCover;
-uniform int uLightCount;
-uniform vec4 uLightPlaces[MAX_LIGHTS];  // Position, and one over the range squared.
-uniform vec4 uLightColors[MAX_LIGHTS];
 
-in vec3 vAmbient, vSun, vAlbedo, vPosition, vNormal, vShadow;
-in vec2 vUv, vFog;
+in vec3 vColor, vSun, vAlbedo, vPosition, vNormal;
+in vec4 vShadow;
+in vec2 vUv;
+in float vFog;
 out vec4 pixel;
 
-float Sunlit() {
-    vec3 apart = vec3(0.5, 0.5, 0.0) * uShadowTexel;
-    float lit = 0.5 * (texture(uShadowMap, vShadow + apart) + texture(uShadowMap, vShadow - apart));
-    vec3 fromCentre = abs(vShadow - 0.5);
-    float inside = clamp((0.5 - max(fromCentre.x, max(fromCentre.y, fromCentre.z))) * 14.0, 0.0, 1.0);
-    return mix(1.0, lit, inside * uShadowStrength);
+float Shade() {
+    const vec3 apart = vec3(0.55, 0.35, 0.0) / SHADOW_SIZE;
+    float lit = 0.5 * (texture(uShadowMap, vShadow.xyz + apart) + texture(uShadowMap, vShadow.xyz - apart));
+    return (1.0 - lit) * clamp(1.0 - vShadow.w, 0.0, 1.0);
 }
 
-vec3 PointLight(vec3 n) {
-    vec3 sum = vec3(0.0);
-    for (int i = 0; i < uLightCount; ++i) {
-        vec3 toLight = uLightPlaces[i].xyz - vPosition;
-        float squared = dot(toLight, toLight) + 1e-4;
-        float reach = max(1.0 - squared * uLightPlaces[i].w, 0.0);
-        float facing = max(dot(n, toLight) * inversesqrt(squared) * 0.8 + 0.2, 0.0);
-        sum += uLightColors[i].rgb * reach * reach * facing;
-    }
-    return sum;
-}
-
-void main() {
-    vec3 color = vAmbient + vSun * Sunlit() + vAlbedo * PointLight(vNormal);
-    float alpha = uAlphaAndCover.x;
-#ifdef TEXTURED
-    vec4 texel = texture(uTexture, vUv);
-    color *= texel.rgb + (1.0 - texel.a);
-    alpha *= texel.a;
-#endif
-#ifdef WATER
+vec3 Rippled(vec3 color) {
     vec2 p = vPosition.xz;
     vec2 slope = vec2(sin(p.x * 1.1 + uTime * 0.9 + 1.7 * sin(p.y * 0.8)),
                       sin(p.y * 2.3 - uTime * 1.4 + 1.9 * sin(p.x * 0.7 + uTime * 0.6)));
     vec3 mirrored = reflect(normalize(vPosition - uEye), normalize(vec3(slope * 0.06, 1.0).xzy));
     float grazing = 1.0 - clamp(mirrored.y * 2.5, 0.0, 1.0);
-    color = mix(color, uFogColor.rgb, 0.55 * grazing * grazing);
-    color += smoothstep(1.55, 1.9, slope.x + slope.y) * 0.09;
-    color += uSunColor.rgb * smoothstep(0.96, 0.995, dot(mirrored, uToSun));
+    return mix(color, uFogColor.rgb, 0.55 * grazing * grazing) + smoothstep(1.55, 1.9, slope.x + slope.y) * 0.12 +
+           uSunColor.rgb * smoothstep(0.96, 0.995, dot(mirrored, uToSun));
+}
+
+void main() {
+    vec3 color = vColor;
+    vec4 weight = uWeight;
+#if SHADOWED
+    color -= vSun * Shade();
 #endif
-    color = mix(color + uEmission.rgb, uFogColor.rgb, clamp(vFog.x, 0.0, 1.0) * vFog.y);
-    pixel = uAlphaAndCover.y < 0.0 ? vec4(color, 1.0) : vec4(color, uAlphaAndCover.y) * alpha;
+#if LIGHTS_EACH_PIXEL
+    color += vAlbedo * PointLights(vPosition, vNormal);
+#endif
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv);
+    color *= texel.rgb + (1.0 - texel.a);
+    weight *= mix(1.0, texel.a, uBlended);
+#endif
+#ifdef WATER
+    color = Rippled(color);
+#endif
+    pixel = vec4(mix(color, uFogColor.rgb, clamp(vFog, 0.0, 1.0)), 1.0) * weight;
 }
 )";
 
@@ -210,25 +226,37 @@ Sources SourcesOf(ShaderKind kind) {
 
 }  // namespace
 
-gl::Program& ShaderLibrary::Use(ShaderKind kind, bool skinned) {
-    std::optional<gl::Program>& program = _programs[static_cast<size_t>(kind)][skinned];
-    if (!program) {
-        const Sources sources = SourcesOf(kind);
-        program.emplace(
-            fmt::format("{}{}", sources.input, sources.vertex), sources.fragment,
-            fmt::format("#define MAX_BONES {}\n#define MAX_LIGHTS {}\n#define {}\n#define {}", MeshData::kMaxBones,
-                        kMaxPointLights, sources.feature, skinned ? "SKINNED" : "RIGID"));
-        program->Use();
-        program->Set("uTexture", kMainTextureUnit);
-        program->Set("uShadowMap", kShadowTextureUnit);
+gl::Program& ShaderLibrary::Use(ShaderVariant variant) {
+    if (const auto built = _programs.find(variant); built != _programs.end()) {
+        built->second.Use();
+        return built->second;
     }
-    program->Use();
-    return *program;
+
+    const Sources sources = SourcesOf(variant.kind);
+    std::string defines = fmt::format("#define {}\n#define SHADOW_SIZE {}.0\n", sources.feature, ShadowMap::kSize);
+    const std::pair<const char*, int> numbers[] = {
+        {"MAX_BONES", MeshData::kMaxBones}, {"MAX_LIGHTS", kMaxPointLights},
+        {"SKINNED", variant.skinned},       {"SHADOWED", variant.shadowed},
+        {"LIGHTS", variant.pointLights},    {"LIGHTS_EACH_PIXEL", variant.lightsEachPixel}};
+    for (const auto& [name, value] : numbers) defines += fmt::format("#define {} {}\n", name, value);
+    defines += kPointLights;
+
+    const std::string vertex = fmt::format("{}{}", sources.input, sources.vertex);
+    gl::Program& program = _programs.try_emplace(variant, vertex, sources.fragment, defines).first->second;
+    program.Use();
+    program.Set("uTexture", kMainTextureUnit);
+    program.Set("uShadowMap", kShadowTextureUnit);
+    return program;
 }
 
-void ShaderLibrary::BuildAll() {
-    for (size_t kind = 0; kind < kKindCount; ++kind) Use(static_cast<ShaderKind>(kind));
-    for (const ShaderKind kind : {ShaderKind::Surface, ShaderKind::Textured, ShaderKind::Depth}) Use(kind, true);
+void ShaderLibrary::WarmUp() {
+    Use({ShaderKind::Quads});
+    for (const int lights : {0, 2}) {
+        for (const bool skinned : {false, true}) {
+            Use({ShaderKind::Surface, skinned, false, lights});
+            Use({ShaderKind::Surface, skinned, true, lights, lights > 0 && !skinned});
+        }
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-#include <optional>
+#include <map>
 
 #include "engine/render/gl.h"
 
@@ -7,10 +7,22 @@ namespace engine {
 
 enum class ShaderKind { Surface, Textured, Water, Depth, Sky, StarrySky, Quads };
 
-/// The most point lights that reach one draw call.
-constexpr size_t kMaxPointLights = 6;
+/// The most point lights that reach one draw call. Programs are built for even numbers of them.
+constexpr int kMaxPointLights = 4;
 constexpr int kMainTextureUnit = 0;
 constexpr int kShadowTextureUnit = 1;
+
+/// A program has only the features that its draw call needs: a software renderer pays for every
+/// branch, taken or not.
+struct ShaderVariant {
+    ShaderKind kind;
+    bool skinned = false;
+    bool shadowed = false;
+    int pointLights = 0;
+    bool lightsEachPixel = false;  ///< Otherwise point lights are worked out for each vertex.
+
+    auto operator<=>(const ShaderVariant&) const = default;
+};
 
 /// The scene's programs, each built when it is first needed.
 ///
@@ -19,13 +31,12 @@ constexpr int kShadowTextureUnit = 1;
 class ShaderLibrary {
 public:
     /// Makes it the program in use.
-    gl::Program& Use(ShaderKind kind, bool skinned = false);
-    void BuildAll();
+    gl::Program& Use(ShaderVariant variant);
+    /// Builds those that a fight is going to ask for.
+    void WarmUp();
 
 private:
-    static constexpr size_t kKindCount = static_cast<size_t>(ShaderKind::Quads) + 1;
-
-    std::array<std::array<std::optional<gl::Program>, 2>, kKindCount> _programs;
+    std::map<ShaderVariant, gl::Program> _programs;
 };
 
 }  // namespace engine

@@ -32,14 +32,19 @@ void ShadowMap::Draw(std::span<const MeshDraw> casters, ShaderLibrary& shaders) 
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
     glViewport(0, 0, kSize, kSize);
     glClear(GL_DEPTH_BUFFER_BIT);
+    glDepthRangef(0, 1);
+    // The outermost texels stay clear, so that whatever lies beyond the map is lit.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, kSize - 2, kSize - 2);
     // Only the sides away from the sun are drawn: a lit face can't shade itself, and the ground costs nothing.
     glCullFace(GL_FRONT);
     for (const MeshDraw& caster : casters) {
-        gl::Program& program = shaders.Use(ShaderKind::Depth, caster.IsSkinned());
+        gl::Program& program = shaders.Use({ShaderKind::Depth, caster.IsSkinned()});
         program.Set("uViewProjection", _viewProjection);
         caster.Submit(program);
     }
     glCullFace(GL_BACK);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 Mat4 ShadowMap::WorldToMap() const { return Mat4::Compose(Vec3::One() / 2, {}, Vec3::One() / 2) * _viewProjection; }

@@ -8,8 +8,10 @@ namespace engine {
 /// The scene's depth as the sun sees it, over the stretch in front of the camera.
 class ShadowMap {
 public:
-    static constexpr int kSize = 1536;       ///< Texels.
-    static constexpr float kHalfWidth = 24;  ///< Metres.
+    static constexpr int kSize = 2048;       ///< Texels.
+    static constexpr float kHalfWidth = 22;  ///< Metres.
+    /// Shadows fade away between these distances from the eye.
+    static constexpr float kFadeStart = 29, kFadeEnd = 35;
 
     ShadowMap();
 

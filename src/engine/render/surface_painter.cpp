@@ -10,7 +10,6 @@ constexpr Color kOutlineColor(1.0f, 0.85f, 0.3f);
 constexpr Color kHighlight(0.22f, 0.2f, 0.12f);
 constexpr float kShadowOffset = 0.012f;  // Metres along the normal.
 constexpr float kWavePeriod = 20 * kPi;  // Seconds after which every wave repeats.
-constexpr float kOpaque = -1;            // In place of the share of what is behind that a pixel covers.
 
 ShaderKind ShaderFor(const Material& material) {
     if (material.GetShader() == Material::Shader::Water) return ShaderKind::Water;
@@ -20,21 +19,29 @@ ShaderKind ShaderFor(const Material& material) {
 }  // namespace
 
 void SurfacePainter::Draw(const MeshDraw& draw, const Viewpoint& viewpoint, float alpha) {
-    UseProgramFor(draw);
+    const Vec3 eye = viewpoint.eye.position;
+    const PointLights lights = LightsOn(draw.bounds, eye);
+    const bool isNear =
+        viewpoint.band == DepthBand::World && Distance(draw.bounds.ClosestPoint(eye), eye) < ShadowMap::kFadeEnd;
+    UseProgram({.kind = ShaderFor(*draw.material),
+                .skinned = draw.IsSkinned(),
+                .shadowed = isNear && _lighting.shadowed,
+                .pointLights = lights.count + lights.count % 2,
+                .lightsEachPixel = isNear && lights.count > 0 && !draw.IsSkinned()});
+
     _program->Set("uViewProjection", viewpoint.Apply());
-    _program->Set("uEye", viewpoint.eye.position);
-    _program->Set("uShadowStrength", _lighting.shadowed && viewpoint.band == DepthBand::World ? 1.0f : 0.0f);
-    SetPointLights(draw.bounds, viewpoint.eye.position);
+    _program->Set("uEye", eye);
+    _program->Set("uLightPlaces", lights.places);
+    _program->Set("uLightColors", lights.colors);
     SetMaterial(*draw.material, alpha);
     draw.Submit(*_program);
     if (const float width = draw.material->GetFloat("_OutlineWidth"); width > 0) DrawOutline(draw, width);
 }
 
-void SurfacePainter::UseProgramFor(const MeshDraw& draw) {
-    const std::pair key(ShaderFor(*draw.material), draw.IsSkinned());
-    if (_program && key == _programKey) return;
-    _programKey = key;
-    _program = &_shaders.Use(key.first, key.second);
+void SurfacePainter::UseProgram(ShaderVariant variant) {
+    if (_program && variant == _variant) return;
+    _variant = variant;
+    _program = &_shaders.Use(variant);
     SetLighting();
 }
 
@@ -47,15 +54,15 @@ void SurfacePainter::SetLighting() {
     _program->Set("uFogColor", _lighting.fogColor);
     _program->Set("uFog", Vec2(_lighting.fogStart, _lighting.fogPerMetre));
     _program->Set("uShadowMatrix", _lighting.worldToShadowMap);
-    _program->Set("uShadowTexel", 1.0f / ShadowMap::kSize);
+    _program->Set("uShadowFade", Vec2(ShadowMap::kFadeStart, 1 / (ShadowMap::kFadeEnd - ShadowMap::kFadeStart)));
     _program->Set("uShadowOffset", kShadowOffset);
     _program->Set("uTime", Repeat(Time::Now(), kWavePeriod));
 }
 
-void SurfacePainter::SetPointLights(const Bounds& bounds, Vec3 eye) {
-    std::array<Vec4, kMaxPointLights> places, colors;
+SurfacePainter::PointLights SurfacePainter::LightsOn(const Bounds& bounds, Vec3 eye) const {
+    PointLights lights;
+    auto& [places, colors, count] = lights;
     const auto nearerToEye = [&](Vec4 a, Vec4 b) { return Distance(a.XYZ(), eye) < Distance(b.XYZ(), eye); };
-    size_t count = 0;
     for (const Light* light : _lighting.lights) {
         if (light->GetKind() != Light::Kind::Point || light->Intensity() <= 0) continue;
         const Vec3 position = light->Object().Position();
@@ -73,9 +80,7 @@ void SurfacePainter::SetPointLights(const Bounds& bounds, Vec3 eye) {
         places[slot] = place;
         colors[slot] = {color.r, color.g, color.b, 0};
     }
-    _program->Set("uLightCount", static_cast<int>(count));
-    _program->Set("uLightPlaces", std::span(places).first(count));
-    _program->Set("uLightColors", std::span(colors).first(count));
+    return lights;
 }
 
 void SurfacePainter::SetMaterial(const Material& material, float alpha) {
@@ -84,7 +89,9 @@ void SurfacePainter::SetMaterial(const Material& material, float alpha) {
     const bool blended = !opaque || alpha < 1;
     (blended ? glEnable : glDisable)(GL_BLEND);
     glDepthMask(opaque);
-    _program->Set("uAlphaAndCover", Vec2(alpha * (opaque ? 1 : material.MainColor().a), blended ? cover : kOpaque));
+    if (!opaque) alpha *= material.MainColor().a;
+    _program->Set("uWeight", Color(1, 1, 1, cover) * alpha);
+    _program->Set("uBlended", opaque ? 0.0f : 1.0f);
 
     const Color emission = material.HasKeyword("_EMISSION") ? material.GetColor("_EmissionColor") : Color::Black();
     _program->Set("uEmission", emission + kHighlight * material.GetFloat("_LineTransparency"));

@@ -18,9 +18,16 @@ public:
     void Draw(const MeshDraw& draw, const Viewpoint& viewpoint, float alpha = 1);
 
 private:
-    void UseProgramFor(const MeshDraw& draw);
+    /// Unused places hold lights without colour.
+    struct PointLights {
+        std::array<Vec4, kMaxPointLights> places, colors;
+        int count = 0;
+    };
+
+    /// Of those that reach the bounds, the nearest to the eye.
+    PointLights LightsOn(const Bounds& bounds, Vec3 eye) const;
+    void UseProgram(ShaderVariant variant);
     void SetLighting();
-    void SetPointLights(const Bounds& bounds, Vec3 eye);
     void SetMaterial(const Material& material, float alpha);
     void DrawOutline(const MeshDraw& draw, float width);
 
@@ -28,7 +35,7 @@ private:
     GpuAssets& _assets;
     const Lighting& _lighting;
     gl::Program* _program = nullptr;
-    std::pair<ShaderKind, bool> _programKey;
+    ShaderVariant _variant = {};
 };
 
 }  // namespace engine
