@@ -37,7 +37,7 @@ void Text::SetOutline(float width, Color color) {
     _outlineColor = color;
 }
 
-Vec2 Text::PreferredSize(float width) { return Arranged(width).Size() * _fontSize; }
+Vec2 Text::PreferredSize(float width) { return _text.empty() ? Vec2() : Arranged(width).Size() * _fontSize; }
 
 void Text::Paint(Painter& painter, const Rect& rect) {
     if (_text.empty() || _fontSize <= 0) return;

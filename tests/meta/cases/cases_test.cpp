@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/analytics.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
 #include "foundation/shell/economics.h"
@@ -12,7 +13,6 @@
 #include "meta/cases/key_box.h"
 #include "meta/cases/key_case_obtaining.h"
 #include "player/damage/hitbox.h"
-#include "services/analytics/custom_events.h"
 #include "support/test_game.h"
 
 namespace {
@@ -255,7 +255,8 @@ TEST_F(CasesTest, AKeyBoxPaysOnceForEachLevelFromTheFifth) {
     const std::pair<int, int> balanceByVisit[] = {{4, 0}, {5, 50}, {5, 50}, {6, 100}};
     for (const auto& [level, balance] : balanceByVisit) {
         Launch(level);
-        game.Add(R"({"template": "props/key_box"})");
+        game.Add(R"([{"template": "props/key_box_hinted"},
+                     {"components": {"Camera": {}, "TutorialMaker": {"_tutorialCamera": ".", "_mainCamera": "."}}}])");
         game.RunFrames(2);
         if (const auto target = game.Find<Vantor::TriggerHitbox>()) {
             for (int pellet = 0; pellet < 3; ++pellet) target->TakeDamage({});
