@@ -24,7 +24,8 @@ void Photographer::Watch() {
     const auto director = GameProcess::Instance();
     const auto counter = EnemyCounter::Instance();
     if (director && counter) {
-        if (Gunner::IsFightOn()) Shoot(fmt::format("fight-{}", director->CurrentTargetIndex), 0.7f);
+        if (Gunner::IsFightOn() && !director->CanMove)
+            Shoot(fmt::format("fight-{}", director->CurrentTargetIndex), 0.7f);
         if (counter->CurrentEnemiesCount() < std::ssize(counter->Entities) + std::ssize(counter->Enemies))
             Shoot("ragdoll", 0.45f);
         if (std::ranges::any_of(FindAllInScene<PointerIcon>(), [](auto icon) { return icon->IsShown(); }) &&

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/platform/advert_view.h"
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
 #include "foundation/shell/economics.h"
@@ -28,10 +29,18 @@ constexpr std::string_view kQuickUpgradeButton = "**/Menus/Start/Quick/**/Buy";
 constexpr std::string_view kReviveButton = "**/Menus/Lose/**/Revive";
 constexpr std::string_view kAdvertCloseButton = "Advert/**/Close";
 
-/// The buttons that lead on from the end of a level, and the screens that they are on.
-constexpr std::pair<std::string_view, const char*> kWaysOn[] = {
+struct WayOn {
+    std::string_view button;
+    const char* screen;
+};
+
+/// The buttons that lead to the next start screen, the most inviting first.
+constexpr WayOn kWaysOn[] = {
     {kAdvertCloseButton, "advert"},
+    {"**/Menus/Cases/Prize/Collect", "prize"},
     {"**/Menus/Unlock/**/Continue", "unlock"},
+    {"**/Menus/Cases/Body/Open", "cases"},
+    {"**/Menus/Cases/**/Back", "cases"},
     {"**/Menus/Win/**/Collect", "win"},
     {"**/Menus/Lose/**/Restart", "lose"},
 };
@@ -43,8 +52,18 @@ public:
 };
 
 std::optional<Vec2> TapPointOf(std::string_view path) {
+    // Closed early, an advert gives no reward.
+    if (const auto advert = FindInScene<AdvertScreen>(); advert && !advert->IsWatched()) return {};
     const Ref<SceneObject> button = FindObject(path);
     return button ? Interface::TapPoint(*button) : std::nullopt;
+}
+
+/// Passes over `tried` when there is any other: a button may be there and yet do nothing.
+const WayOn* FindWayOn(const WayOn* tried) {
+    for (const WayOn& way : kWaysOn) {
+        if (&way != tried && TapPointOf(way.button)) return &way;
+    }
+    return tried && TapPointOf(tried->button) ? tried : nullptr;
 }
 
 int Balance() { return Economics::Instance() ? Economics::Instance()->Currency() : 0; }
@@ -179,13 +198,14 @@ void Playtest::StartLevel() {
 }
 
 void Playtest::ReachStartScreen() {
+    const WayOn* tried = nullptr;
     while (!TapPointOf(kPlayButton)) {
-        for (const auto& [button, screen] : kWaysOn) {
-            if (!TapPointOf(button)) continue;
-            Wait(kSecondsToReadScreen);
-            _photographer.Shoot(screen);
-            TapIfShown(button);
-            break;
+        if (FindWayOn(tried)) Wait(kSecondsToReadScreen);
+        if (const WayOn* way = FindWayOn(tried)) {
+            _photographer.Shoot(way->screen);
+            TapIfShown(way->button);
+            if (way->button.ends_with("Open")) _photographer.Shoot("reel", kSecondsToReadScreen);
+            tried = way;
         }
         Wait(kSecondsBetweenTaps);
     }

@@ -22,7 +22,8 @@ void SlowMotionMolotov::OnDestroyed() {
 }
 
 void PauseMenu::Describe(engine::Type<PauseMenu>& type) {
-    type.Field<&PauseMenu::_timeController>("_timeController").Required()
+    type.Field<&PauseMenu::_timeController>("_timeController")
+        .Required()
         .Operation<&PauseMenu::Pause>("Pause")
         .Operation<&PauseMenu::SetNormalTime>("SetNormalTime")
         .Operation<&PauseMenu::RemovePause>("RemovePause");
@@ -30,6 +31,8 @@ void PauseMenu::Describe(engine::Type<PauseMenu>& type) {
 
 void PauseMenu::Pause() {
     CancelDelayedCalls();
+    // A thrown bottle's hold on time would otherwise keep the fight going behind the pause screen.
+    _timeController->SideControlSetDefaultTime();
     _timeController->ChangeTime(0);
     _timeController->isPaused = true;
 }
