@@ -1,5 +1,7 @@
 #include "engine/ui/interface.h"
 
+#include <ranges>
+
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
@@ -230,6 +232,24 @@ TEST_F(InterfaceTest, RichTextIsColouredOutlinedAndShrunkToFit) {
     EXPECT_NEAR(red.Center().y, kMiddle.y, 4);
     EXPECT_GT(ExtentOf(picture, Color::Blue()).max.y, red.max.y + 6);
     EXPECT_LE(game.Window().Draw().drawCalls, 3);
+}
+
+TEST_F(InterfaceTest, MoreSpritesThanTheAtlasHoldsAreAllDrawnRight) {
+    // Sixteen of these fill the atlas, between the two quarters.
+    std::string fillers;
+    for (const std::string& sprite : Assets::PathsIn("sprites/ui") | std::views::take(24)) {
+        fillers += R"({"components": {"RectTransform": {"at": [5000, 0], "size": 1000}, "Image": {"sprite": ")" +
+                   sprite + R"("}}},)";
+    }
+    AddCanvas(
+        kBlackBackdrop +
+        std::string(
+            R"({"components": {"Image": {"sprite": "sprites/ui/circle", "fill": "Clockwise", "fillAmount": 0.25}}},)") +
+        fillers +
+        R"({"components": {"Image": {"sprite": "sprites/ui/circle", "fill": "CounterClockwise", "fillAmount": 0.25}}})");
+
+    EXPECT_EQ(LitQuarters(game.Screenshot()), "#..#");
+    EXPECT_GT(game.Window().Draw().drawCalls, 1);
 }
 
 TEST_F(InterfaceTest, AModelIsDrawnInItsTurnBetweenImages) {

@@ -94,7 +94,9 @@ TEST_F(CasesTest, TheSecondWinOffersACaseWhosePrizeIsWorn) {
 
     Tap("Open");
     EXPECT_TRUE(engine::Assets::Load<CustomItem>("outfits/shirt-0")->IsEquipped());
+    EXPECT_FALSE(TapPoint("Back"));
     RunReel();
+    EXPECT_FALSE(TapPoint("Back"));
     game.RunSeconds(1);
     EXPECT_EQ(TextOf("Prize/Title"), "Holiday Shirt");
     Tap("Collect");
@@ -124,6 +126,15 @@ TEST_F(CasesTest, GiftsFollowTheirCyclesAndACancelledOfferStaysShut) {
 
     EXPECT_EQ(gifts, "kCCkCRkCCkLC");
     EXPECT_FALSE(TapPoint("Back"));
+}
+
+TEST_F(CasesTest, TheOlderRuleGoesByTheLevelsNumber) {
+    const std::pair<int, const char*> rows[] = {{7, "Common"}, {10, "Legendary"}, {15, "Rare"}, {30, "Legendary"}};
+    for (const auto& [level, rarity] : rows) {
+        Launch(level);
+        game.Find<KeyCaseObtaining>()->CheckOld();
+        EXPECT_EQ(TextOf("Lines/Rarity"), rarity) << level;
+    }
 }
 
 TEST_F(CasesTest, SavedNumbersOutOfRangeAreBroughtBack) {
