@@ -63,6 +63,23 @@ TEST(BodyPart, WithoutAKillShotInTheSceneTheLastEnemyDiesAtOnce) {
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
+TEST(BodyPart, WithoutAnEntityItHurtsTheOlderEnemyAboveIt) {
+    Arena game;
+    game.Add(R"({"name": "Enemy", "template": "figures/human", "components": {"Entity": {}, "Enemy": {"Animator": "."}},
+                 "edit": {"**/Chest": {"components": {"Hitbox": {}, "BodyPart": {}}}}})");
+    game.RunFrames();
+    const engine::Ref<BodyPart> part = game.Find<BodyPart>();
+    part->Initialize();
+    game.Shoot("Enemy/**/Chest", 30);
+    part->TakeDamage();
+    EXPECT_EQ(game.Find<Enemy>()->CurrentHealth(), 69);
+
+    part->SetupConfig({.fatal = true});
+    part->TakeDamage();
+    EXPECT_TRUE(game.Find<Enemy>()->isDead);
+    EXPECT_EQ(HeadshotsPaidAtAWin(), 1);
+}
+
 TEST(Protector, AbsorbsHitsUntilItFliesOff) {
     Arena game;
     game.Place("Enemy", "enemies/armoured", kPost);
