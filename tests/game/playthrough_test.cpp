@@ -19,6 +19,7 @@ TEST(PlaythroughTest, TheCampaignIsWonFromAFreshInstallAndGoesOnIntoTheRepeat) {
     TestGame game({.framesPerSecond = 30});
     std::set<std::string> played;
     Play(game, {.levels = kCampaignLevels + 2, .afterFrame = [&] { played.insert(engine::Scenes::ActiveName()); }});
+    EXPECT_TRUE(played.contains("Intro"));
     EXPECT_EQ(LevelManagement::RunningLevel(), kCampaignLevels + 3);
     EXPECT_EQ(std::ranges::count_if(played, [](const std::string& name) { return name.starts_with("Level"); }),
               kCampaignLevels);
