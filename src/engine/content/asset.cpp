@@ -61,7 +61,8 @@ std::vector<Asset*> Assets::LoadAllAccepted(std::string_view folder, bool (*acce
         const auto mentions = [&](std::string_view word) { return text.find(word) != std::string::npos; };
         const bool mayFit = mentions("\"base\"") ||
                             std::ranges::any_of(accepted, [&](const auto& type) { return mentions(type.second); });
-        if (mayFit && accepted.contains(AssetLibrary::DeclaredType(file))) assets.push_back(&LoadAny(AssetPathOf(file)));
+        if (mayFit && accepted.contains(AssetLibrary::DeclaredType(file)))
+            assets.push_back(&LoadAny(AssetPathOf(file)));
     }
     return assets;
 }

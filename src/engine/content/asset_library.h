@@ -55,7 +55,7 @@ private:
 
     std::map<std::string, Named, std::less<>> _named;
     std::vector<Fileless> _fileless;
-    std::vector<std::string> _begun;  ///< In the present transaction.
+    std::vector<std::string> _begun;   ///< In the present transaction.
     std::vector<std::string> _asBase;  ///< Being loaded for the sake of an asset that starts from them.
     bool _inTransaction = false;
     int _scene = 0;

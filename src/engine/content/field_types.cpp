@@ -94,7 +94,7 @@ Json detail::WritePlain(const T& value) {
     }
 }
 
-#define INSTANTIATE_PLAIN(T)                             \
+#define INSTANTIATE_PLAIN(T)                            \
     template void detail::ReadPlain(T&, const Reader&); \
     template Json detail::WritePlain(const T&)
 INSTANTIATE_PLAIN(bool);

@@ -95,13 +95,24 @@ std::string RealText(double value) {
 
 void Write(const Json& json, bool pretty, size_t depth, std::string& out) {
     switch (json.GetKind()) {
-        case Json::Kind::Null: out += "null"; return;
-        case Json::Kind::Bool: out += json.Bool() ? "true" : "false"; return;
-        case Json::Kind::Integer: out += std::to_string(json.Integer()); return;
-        case Json::Kind::Real: out += RealText(json.Number()); return;
-        case Json::Kind::Text: out += Quoted(json.Text()); return;
+        case Json::Kind::Null:
+            out += "null";
+            return;
+        case Json::Kind::Bool:
+            out += json.Bool() ? "true" : "false";
+            return;
+        case Json::Kind::Integer:
+            out += std::to_string(json.Integer());
+            return;
+        case Json::Kind::Real:
+            out += RealText(json.Number());
+            return;
+        case Json::Kind::Text:
+            out += Quoted(json.Text());
+            return;
         case Json::Kind::Array:
-        case Json::Kind::Object: break;
+        case Json::Kind::Object:
+            break;
     }
     const auto breakLine = [&](size_t level) {
         if (pretty && !json.Items().empty()) out.append("\n").append(level * kIndent, ' ');

@@ -31,7 +31,8 @@ std::string Reader::Place() const {
     const std::string above = _parent->Place();
     if (_parent->_value.IsObject()) return fmt::format("{}{}{}", above, above.ends_with(':') ? ' ' : '.', _key);
     const Json* name = _value.Find("name");
-    return name && name->IsText() ? fmt::format("{}[\"{}\"]", above, name->Text()) : fmt::format("{}[{}]", above, _index);
+    return name && name->IsText() ? fmt::format("{}[\"{}\"]", above, name->Text())
+                                  : fmt::format("{}[{}]", above, _index);
 }
 
 void Reader::Fail(std::string_view problem) const {

@@ -87,7 +87,8 @@ Tracked* detail::ResolveRef(const Reader& reader, const RefTarget& wanted) {
     if (reader.Value().IsNull()) return nullptr;
     Tracked& target =
         wanted.assetType ? Use<AssetLibrary>().Resolve(reader, wanted.assetType()) : ResolveInScene(reader, wanted);
-    if (!wanted.accepts(target)) reader.Fail(fmt::format("{} is not a {}", target.DebugName(), NameOfType(wanted.type)));
+    if (!wanted.accepts(target))
+        reader.Fail(fmt::format("{} is not a {}", target.DebugName(), NameOfType(wanted.type)));
     return &target;
 }
 

@@ -99,7 +99,8 @@ std::unique_ptr<SceneObject> TreeBuilder::Copy(const SceneObject& original) {
 
     std::unique_ptr<SceneObject> root = copyTree(copyTree, original);
     root->ForEachInTree([&](const SceneObject& object) {
-        for (const auto& copy : object._components) copy->DescribedType().Visit(dynamic_cast<void*>(copy.get()), remapper);
+        for (const auto& copy : object._components)
+            copy->DescribedType().Visit(dynamic_cast<void*>(copy.get()), remapper);
     });
     return root;
 }
@@ -121,9 +122,9 @@ void TreeBuilder::ReplaceLayer(SceneObject& root, int layer) {
 }
 
 std::unique_ptr<SceneObject> TreeBuilder::Begin(const Reader& reader, std::string_view defaultName, int layer) {
-    std::unique_ptr<SceneObject> object = reader.Has("template")
-                                              ? Copy(Use<AssetLibrary>().ResolveNested(reader.Member("template")).Root())
-                                              : NewObject(std::string(defaultName));
+    std::unique_ptr<SceneObject> object =
+        reader.Has("template") ? Copy(Use<AssetLibrary>().ResolveNested(reader.Member("template")).Root())
+                               : NewObject(std::string(defaultName));
     if (reader.Has("layer")) {
         ReplaceLayer(*object, ReadLayer(reader.Member("layer")));
     } else if (object->_layer == 0 && layer != 0) {

@@ -96,7 +96,9 @@ void TypeInfo::Visit(void* object, RefVisitor& visitor) const {
     for (const FieldInfo& field : fields) field.codec->visit(field.locate(object), visitor);
 }
 
-void detail::TypeBuilder::AddBase(const TypeInfo& base, void* (*upcast)(void*)) { _info.bases.push_back({&base, upcast}); }
+void detail::TypeBuilder::AddBase(const TypeInfo& base, void* (*upcast)(void*)) {
+    _info.bases.push_back({&base, upcast});
+}
 
 void detail::TypeBuilder::AddField(const char* name, void* (*locate)(void*), const Codec& codec) {
     _info.fields.push_back({name, locate, &codec});

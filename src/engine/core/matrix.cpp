@@ -3,9 +3,12 @@
 namespace engine {
 
 Mat4 Mat4::Compose(Vec3 position, Quat q, Vec3 scale) {
-    const Vec3 x = Vec3(1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z), 2 * (q.x * q.z - q.w * q.y)) * scale.x;
-    const Vec3 y = Vec3(2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z), 2 * (q.y * q.z + q.w * q.x)) * scale.y;
-    const Vec3 z = Vec3(2 * (q.x * q.z + q.w * q.y), 2 * (q.y * q.z - q.w * q.x), 1 - 2 * (q.x * q.x + q.y * q.y)) * scale.z;
+    const Vec3 x =
+        Vec3(1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z), 2 * (q.x * q.z - q.w * q.y)) * scale.x;
+    const Vec3 y =
+        Vec3(2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z), 2 * (q.y * q.z + q.w * q.x)) * scale.y;
+    const Vec3 z =
+        Vec3(2 * (q.x * q.z + q.w * q.y), 2 * (q.y * q.z - q.w * q.x), 1 - 2 * (q.x * q.x + q.y * q.y)) * scale.z;
     return {{x.x, x.y, x.z, 0, y.x, y.y, y.z, 0, z.x, z.y, z.z, 0, position.x, position.y, position.z, 1}};
 }
 
@@ -50,7 +53,9 @@ Mat4 Mat4::operator*(const Mat4& other) const {
 }
 
 Vec4 Mat4::operator*(Vec4 v) const {
-    const auto along = [&](int row) { return At(row, 0) * v.x + At(row, 1) * v.y + At(row, 2) * v.z + At(row, 3) * v.w; };
+    const auto along = [&](int row) {
+        return At(row, 0) * v.x + At(row, 1) * v.y + At(row, 2) * v.z + At(row, 3) * v.w;
+    };
     return {along(0), along(1), along(2), along(3)};
 }
 

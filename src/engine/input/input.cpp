@@ -86,7 +86,8 @@ float Input::Axis(std::string_view name) {
         case InputAxis::Source::Keys:
             break;
     }
-    const int direction = int{std::ranges::any_of(axis.positive, IsHeld)} - int{std::ranges::any_of(axis.negative, IsHeld)};
+    const int direction =
+        int{std::ranges::any_of(axis.positive, IsHeld)} - int{std::ranges::any_of(axis.negative, IsHeld)};
     return static_cast<float>(direction) * axis.scale;
 }
 

@@ -23,7 +23,8 @@ Ref<View> Present(std::string_view name) {
 
 class HouseAdverts::Format final : public Tracked, public FullScreenAdverts {
 public:
-    Format(HouseAdverts& network, AdvertFormat format) : _network(network), _rewards(format == AdvertFormat::Rewarded) {}
+    Format(HouseAdverts& network, AdvertFormat format)
+        : _network(network), _rewards(format == AdvertFormat::Rewarded) {}
 
     void Load(const std::string& unit) override {
         if (std::exchange(_loading, true)) return;
@@ -85,7 +86,8 @@ public:
         _view = Present<AdvertBanner>("banner");
         _view->SetBackgroundColor(_background);
         _view->onClicked.Add(this, [this, unit] { onClicked.Raise(unit); });
-        _view->onExpansionChanged.Add(this, [this, unit](bool expanded) { (expanded ? onExpanded : onCollapsed).Raise(unit); });
+        _view->onExpansionChanged.Add(
+            this, [this, unit](bool expanded) { (expanded ? onExpanded : onCollapsed).Raise(unit); });
         DelayedCall(*this, 0, [this, unit] { onRevenuePaid.Raise(unit); });
     }
 

@@ -6,6 +6,8 @@
 
 namespace engine {
 
-void RegisterPlatformTypes(TypeRegistry& types) { types.Add<ServiceSettings, PackagedRemoteValues, AdvertScreen, AdvertBanner>(); }
+void RegisterPlatformTypes(TypeRegistry& types) {
+    types.Add<ServiceSettings, PackagedRemoteValues, AdvertScreen, AdvertBanner>();
+}
 
 }  // namespace engine

@@ -28,7 +28,8 @@ RemoteRoot RootIn(const WebResponse& response) {
 class WebRead final : public Pending<RemoteRoot> {
 public:
     explicit WebRead(const std::string& address)
-        : _request(Network::Current().Send({.address = address, .timeout = kTimeout, .longestAnswer = kLongestAnswer})) {}
+        : _request(
+              Network::Current().Send({.address = address, .timeout = kTimeout, .longestAnswer = kLongestAnswer})) {}
 
     const RemoteRoot* Poll() override {
         const WebResponse* response = _request->Poll();
@@ -58,6 +59,8 @@ public:
 
 RemoteValues& RemoteValues::Current() { return ProvidedOr<RemoteValues, JsonRemoteValues>(); }
 
-void PackagedRemoteValues::Describe(Type<PackagedRemoteValues>& type) { type.Field<&PackagedRemoteValues::values>("values"); }
+void PackagedRemoteValues::Describe(Type<PackagedRemoteValues>& type) {
+    type.Field<&PackagedRemoteValues::values>("values");
+}
 
 }  // namespace engine

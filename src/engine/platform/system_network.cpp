@@ -17,14 +17,17 @@ namespace {
 
 constexpr double kSecondsBetweenChecks = 1;
 
-double SteadySeconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 bool HasConnectedInterface() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owned(list, freeifaddrs);
     for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
-        const bool addressed = entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6);
+        const bool addressed =
+            entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6);
         if (addressed && (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK)) return true;
     }
     return false;
@@ -37,7 +40,8 @@ HostAddress Resolve(const std::string& hostName) {
     for (const addrinfo* entry = list; entry; entry = entry->ai_next) {
         if (entry->ai_family != AF_INET) continue;
         char text[INET_ADDRSTRLEN];
-        return {.address = inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(entry->ai_addr)->sin_addr, text, sizeof text)};
+        return {.address =
+                    inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(entry->ai_addr)->sin_addr, text, sizeof text)};
     }
     return {};
 }
@@ -94,7 +98,9 @@ private:
         errno = EINVAL;
         if (inet_pton(AF_INET, request.address.c_str(), &host.sin_addr) != 1) return false;
 
-        const auto set = [this](int option, int value) { return setsockopt(_socket, IPPROTO_IP, option, &value, sizeof value) == 0; };
+        const auto set = [this](int option, int value) {
+            return setsockopt(_socket, IPPROTO_IP, option, &value, sizeof value) == 0;
+        };
         std::string packet(sizeof(icmphdr) + request.bytes, '\0');
         packet[0] = ICMP_ECHO;
         return set(IP_TTL, request.timeToLive) && set(IP_RECVERR, 1) &&
@@ -123,6 +129,8 @@ std::unique_ptr<Pending<HostAddress>> SystemNetwork::LookUp(const std::string& h
     return std::make_unique<HostLookup>(hostName);
 }
 
-std::unique_ptr<Pending<PingReply>> SystemNetwork::Ping(const PingRequest& request) { return std::make_unique<Echo>(request); }
+std::unique_ptr<Pending<PingReply>> SystemNetwork::Ping(const PingRequest& request) {
+    return std::make_unique<Echo>(request);
+}
 
 }  // namespace engine

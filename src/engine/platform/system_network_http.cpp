@@ -67,7 +67,8 @@ private:
         long status = 0;
         curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         _response.status = static_cast<int>(status);
-        _response.error = error.empty() && status >= kFirstErrorStatus ? fmt::format("status {}", status) : std::move(error);
+        _response.error =
+            error.empty() && status >= kFirstErrorStatus ? fmt::format("status {}", status) : std::move(error);
         _ended = true;
         return &_response;
     }

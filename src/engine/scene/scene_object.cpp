@@ -216,7 +216,8 @@ bool SceneObject::Search(Reach reach, Inactive inactive, bool (*accept)(Componen
         return above && above->Search(reach, inactive, accept, result);
     }
     return reach == Reach::Children && std::ranges::any_of(_children, [&](const SceneObject* child) {
-               return (inactive == Inactive::Include || child->_active) && child->Search(reach, inactive, accept, result);
+               return (inactive == Inactive::Include || child->_active) &&
+                      child->Search(reach, inactive, accept, result);
            });
 }
 

@@ -16,7 +16,8 @@ public:
 
     /// Runs it up to its first wait. `object` is the one whose deactivation stops a `Kind::Routine`.
     RoutineHandle Begin(Routine routine, Kind kind, const Tracked& owner, const SceneObject& object);
-    RoutineHandle CallLater(float seconds, std::function<void()> callback, const Tracked& owner, const SceneObject& object);
+    RoutineHandle CallLater(float seconds, std::function<void()> callback, const Tracked& owner,
+                            const SceneObject& object);
 
     bool IsRunning(uint64_t id) const;
     void Stop(uint64_t id);

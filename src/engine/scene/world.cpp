@@ -154,10 +154,14 @@ void World::StartPending() {
 void World::RunPhase(Phase phase) {
     StartPending();
     switch (phase) {
-        case Phase::PhysicsStep: return Dispatch<&Component::PhysicsStep>(phase);
-        case Phase::Frame: return Dispatch<&Component::Frame>(phase);
-        case Phase::AfterFrame: return Dispatch<&Component::AfterFrame>(phase);
-        case Phase::DrawGizmos: return Dispatch<&Component::DrawGizmos>(phase);
+        case Phase::PhysicsStep:
+            return Dispatch<&Component::PhysicsStep>(phase);
+        case Phase::Frame:
+            return Dispatch<&Component::Frame>(phase);
+        case Phase::AfterFrame:
+            return Dispatch<&Component::AfterFrame>(phase);
+        case Phase::DrawGizmos:
+            return Dispatch<&Component::DrawGizmos>(phase);
     }
 }
 

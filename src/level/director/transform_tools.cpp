@@ -11,7 +11,9 @@ void TransformSetup::SetTransform() {
 }
 
 void TransformData::Describe(engine::Type<TransformData>& type) {
-    type.Field<&TransformData::Position>("Position").Field<&TransformData::Rotation>("Rotation").Field<&TransformData::Scale>("Scale");
+    type.Field<&TransformData::Position>("Position")
+        .Field<&TransformData::Rotation>("Rotation")
+        .Field<&TransformData::Scale>("Scale");
 }
 
 void LookAt::Describe(engine::Type<LookAt>& type) {

@@ -18,14 +18,18 @@ constexpr float kPulseScale = 1.5f;
 }  // namespace
 
 void EnemyComboKillCounter::Describe(engine::Type<EnemyComboKillCounter>& type) {
-    type.Field<&EnemyComboKillCounter::_fadeElement>("_fadeElement").Required()
-        .Field<&EnemyComboKillCounter::_counter>("_counter").Required()
+    type.Field<&EnemyComboKillCounter::_fadeElement>("_fadeElement")
+        .Required()
+        .Field<&EnemyComboKillCounter::_counter>("_counter")
+        .Required()
         .Field<&EnemyComboKillCounter::_distance>("_distance")
         .Field<&EnemyComboKillCounter::_minimumKills>("_minimumKills")
         .Operation<&EnemyComboKillCounter::SetDistance>("SetDistance");
 }
 
-void EnemyComboKillCounter::OnEnabled() { EnemyCounter::Instance()->OnAnyKilled.Add(this, &EnemyComboKillCounter::OnDeath); }
+void EnemyComboKillCounter::OnEnabled() {
+    EnemyCounter::Instance()->OnAnyKilled.Add(this, &EnemyComboKillCounter::OnDeath);
+}
 
 void EnemyComboKillCounter::OnDisabled() {
     if (const auto counter = EnemyCounter::Instance()) counter->OnAnyKilled.RemoveAll(*this);

@@ -30,11 +30,15 @@ void EnemyCounter::CountDeath() {
     OnAnyKilled.Raise();
 }
 
-void EnemyTextCounter::Describe(engine::Type<EnemyTextCounter>& type) { type.Field<&EnemyTextCounter::_text>("_text").Required(); }
+void EnemyTextCounter::Describe(engine::Type<EnemyTextCounter>& type) {
+    type.Field<&EnemyTextCounter::_text>("_text").Required();
+}
 
 void EnemyTextCounter::OnCountChanged(int current, int max) { _text->SetText(fmt::format("{}/{}", current, max)); }
 
-void EnemyDiedChecker::Describe(engine::Type<EnemyDiedChecker>& type) { type.Operation<&EnemyDiedChecker::Check>("Check"); }
+void EnemyDiedChecker::Describe(engine::Type<EnemyDiedChecker>& type) {
+    type.Operation<&EnemyDiedChecker::Check>("Check");
+}
 
 void EnemyDiedChecker::Check() {
     if (EnemyCounter::Instance()->CurrentEnemiesCount() <= 0) EventManager::SendWinLevel();

@@ -42,9 +42,12 @@ engine::Routine PointerIcon::Resize(float from, float to) {
 }
 
 void PointerManager::Describe(engine::Type<PointerManager>& type) {
-    type.Field<&PointerManager::_pointerPrefab>("_pointerPrefab").Required()
-        .Field<&PointerManager::_playerTransform>("_playerTransform").Required()
-        .Field<&PointerManager::_camera>("_camera").Required();
+    type.Field<&PointerManager::_pointerPrefab>("_pointerPrefab")
+        .Required()
+        .Field<&PointerManager::_playerTransform>("_playerTransform")
+        .Required()
+        .Field<&PointerManager::_camera>("_camera")
+        .Required();
 }
 
 void PointerManager::Frame() {
@@ -67,7 +70,8 @@ void PointerManager::Frame() {
         }
         if (edge) {
             icon->Show();
-            icon->SetIconPosition(engine::Vec3(_camera->WorldToScreenPoint(ray.PointAt(reach)).XY()), GetIconRotation(*edge));
+            icon->SetIconPosition(engine::Vec3(_camera->WorldToScreenPoint(ray.PointAt(reach)).XY()),
+                                  GetIconRotation(*edge));
         } else {
             icon->Hide();
             icon->Object().SetPosition(engine::Vec3(_camera->WorldToScreenPoint(ray.PointAt(reach)).XY()));
@@ -88,7 +92,8 @@ void PointerManager::RemoveFromList(engine::Ref<EnemyPointer> pointer) {
 }
 
 engine::Quat PointerManager::GetIconRotation(int planeIndex) {
-    return planeIndex >= 0 && planeIndex < std::ssize(kEdgeAngles) ? engine::Quat::Euler(0, 0, kEdgeAngles[planeIndex]) : engine::Quat();
+    return planeIndex >= 0 && planeIndex < std::ssize(kEdgeAngles) ? engine::Quat::Euler(0, 0, kEdgeAngles[planeIndex])
+                                                                   : engine::Quat();
 }
 
 void Pointer::Describe(engine::Type<Pointer>& type) {

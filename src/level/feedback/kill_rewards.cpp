@@ -19,7 +19,8 @@ constexpr float kHitEffectSeconds = 1;
 }  // namespace
 
 void HeadshotCounter::Describe(engine::Type<HeadshotCounter>& type) {
-    type.Field<&HeadshotCounter::_headshotReward>("_headshotReward").Range(0, 1e6)
+    type.Field<&HeadshotCounter::_headshotReward>("_headshotReward")
+        .Range(0, 1e6)
         .Operation<&HeadshotCounter::AddHeadshotDone>("AddHeadshotDone");
 }
 
@@ -29,8 +30,10 @@ void HeadshotCounter::OnDisabled() { EventManager::onLevelWon.RemoveAll(*this); 
 void HeadshotCounter::PayReward() const { Economics::Instance()->Add(_headshotReward * _headshotCount, "headshot"); }
 
 void OverscreenInscription::Describe(engine::Type<OverscreenInscription>& type) {
-    type.Field<&OverscreenInscription::_headshotEffect>("_headshotEffect").Required()
-        .Field<&OverscreenInscription::_parent>("_parent").Required();
+    type.Field<&OverscreenInscription::_headshotEffect>("_headshotEffect")
+        .Required()
+        .Field<&OverscreenInscription::_parent>("_parent")
+        .Required();
 }
 
 void OverscreenInscription::SendHeadshot(engine::Vec3 position) {
@@ -46,7 +49,9 @@ void MoneyDropEffect::Invoke(int count) {
     _text->SetText(fmt::format("+{}", count));
     Object().SetRotation(engine::Camera::Showing()->Object().Rotation());
     Object().SetPosition(Object().Position() + (Object().Right() + engine::Vec3::Up()) * kDropShift);
-    TweenFade(*this, engine::Ref<engine::Graphic>(_text), 0, kDropFadeSeconds).SetEase(engine::Ease::OutFlash).SetDelay(kDropFadeDelay);
+    TweenFade(*this, engine::Ref<engine::Graphic>(_text), 0, kDropFadeSeconds)
+        .SetEase(engine::Ease::OutFlash)
+        .SetDelay(kDropFadeDelay);
     TweenLocalHeight(*this, _text->Object(), kDropRise, kDropFadeDelay + kDropFadeSeconds)
         .SetEase(engine::Ease::OutFlash)
         .OnComplete([this] { Object().Destroy(); });
@@ -67,8 +72,12 @@ void HitEffectStandalone::Describe(engine::Type<HitEffectStandalone>& type) {
     type.Field<&HitEffectStandalone::_effect>("_effect").Required();
 }
 
-void HitEffectStandalone::OnEnabled() { Entity()->ChangeHealth.AddListener(this, &HitEffectStandalone::OnHealthChanged); }
-void HitEffectStandalone::OnDisabled() { Entity()->ChangeHealth.RemoveListener(this, &HitEffectStandalone::OnHealthChanged); }
+void HitEffectStandalone::OnEnabled() {
+    Entity()->ChangeHealth.AddListener(this, &HitEffectStandalone::OnHealthChanged);
+}
+void HitEffectStandalone::OnDisabled() {
+    Entity()->ChangeHealth.RemoveListener(this, &HitEffectStandalone::OnHealthChanged);
+}
 
 void HitEffectStandalone::OnHealthChanged(const Vantor::DamageInfo& damage) {
     _effect->Instantiate(engine::Pose{damage.HitPoint}).DestroyAfter(kHitEffectSeconds);

@@ -11,10 +11,14 @@ constexpr float kSecondsPerPercent = 0.05f;
 }
 
 void PercentsAfterFinish::Describe(engine::Type<PercentsAfterFinish>& type) {
-    type.Field<&PercentsAfterFinish::targetPercent>("targetPercent").Range(0, 100)
-        .Field<&PercentsAfterFinish::lastPercent>("lastPercent").Range(0, 100)
-        .Field<&PercentsAfterFinish::percentText>("percentText").Required()
-        .Field<&PercentsAfterFinish::FillImage>("FillImage").Required()
+    type.Field<&PercentsAfterFinish::targetPercent>("targetPercent")
+        .Range(0, 100)
+        .Field<&PercentsAfterFinish::lastPercent>("lastPercent")
+        .Range(0, 100)
+        .Field<&PercentsAfterFinish::percentText>("percentText")
+        .Required()
+        .Field<&PercentsAfterFinish::FillImage>("FillImage")
+        .Required()
         .Operation<&PercentsAfterFinish::Calculate>("Calculate");
 }
 
@@ -29,5 +33,6 @@ engine::Routine PercentsAfterFinish::CountUp() {
 void LevelView::Describe(engine::Type<LevelView>& type) { type.Field<&LevelView::_text>("_text").Required(); }
 
 void LevelView::Start() {
-    if (const auto levels = LevelManagement::Instance()) _text->SetText(fmt::format("level {}", levels->ConstantLevel()));
+    if (const auto levels = LevelManagement::Instance())
+        _text->SetText(fmt::format("level {}", levels->ConstantLevel()));
 }

@@ -34,12 +34,15 @@ void SlowMotionShot::Projectile::Describe(engine::Type<Projectile>& type) {
 }
 
 void SlowMotionShot::Describe(engine::Type<SlowMotionShot>& type) {
-    type.Field<&SlowMotionShot::_projectiles>("_projectiles").Required()
-        .Field<&SlowMotionShot::_camera>("_camera").Required()
+    type.Field<&SlowMotionShot::_projectiles>("_projectiles")
+        .Required()
+        .Field<&SlowMotionShot::_camera>("_camera")
+        .Required()
         .Field<&SlowMotionShot::_cameraOffset>("_cameraOffset")
         .Field<&SlowMotionShot::_speed>("_speed")
         .Field<&SlowMotionShot::_acceleration>("_acceleration")
-        .Field<&SlowMotionShot::_timeScale>("_timeScale").Range(0.001, 1)
+        .Field<&SlowMotionShot::_timeScale>("_timeScale")
+        .Range(0.001, 1)
         .Field<&SlowMotionShot::_cameraFollowDivider>("_cameraFollowDivider")
         .Field<&SlowMotionShot::_cameraFollowAccelerationMultiplier>("_cameraFollowAccelerationMultiplier")
         .Field<&SlowMotionShot::_cameraFollowRotationDivider>("_cameraFollowRotationDivider")
@@ -47,7 +50,8 @@ void SlowMotionShot::Describe(engine::Type<SlowMotionShot>& type) {
         .Field<&SlowMotionShot::_deltaMagnitudeMultiplier>("_deltaMagnitudeMultiplier")
         .Field<&SlowMotionShot::_sinOffsetMultiplier>("_sinOffsetMultiplier")
         .Field<&SlowMotionShot::_sinOffsetMultiplierMax>("_sinOffsetMultiplierMax")
-        .Field<&SlowMotionShot::_equipmentSelection>("_equipmentSelection").Required()
+        .Field<&SlowMotionShot::_equipmentSelection>("_equipmentSelection")
+        .Required()
         .Field<&SlowMotionShot::_crossbowIndex>("_crossbowIndex")
         .Field<&SlowMotionShot::_crossbow>("_crossbow")
         .Field<&SlowMotionShot::onStarted>("onStarted")
@@ -64,7 +68,8 @@ bool SlowMotionShot::HoldKillingBlow(Vec3 hitPoint, std::function<void()> apply)
     shot->_playing = true;
     if (const auto time = TimeController::Instance()) time->Disable();
     engine::Time::SetScale(kHoldTimeScale);
-    engine::DelayedCall(*shot, kHoldRealSeconds, [=, apply = std::move(apply)] { shot->StartCutscene(hitPoint, apply); });
+    engine::DelayedCall(*shot, kHoldRealSeconds,
+                        [=, apply = std::move(apply)] { shot->StartCutscene(hitPoint, apply); });
     return true;
 }
 
@@ -72,7 +77,8 @@ void SlowMotionShot::StartCutscene(Vec3 targetPosition, std::function<void()> on
     if (std::exchange(_cutSceneEnabled, true)) return;
     _playing = true;
     onStarted.Raise();
-    const auto own = std::ranges::find(_projectiles, _equipmentSelection->CurrentSelectionIndex(), &Projectile::weaponIndex);
+    const auto own =
+        std::ranges::find(_projectiles, _equipmentSelection->CurrentSelectionIndex(), &Projectile::weaponIndex);
     Run(Fly(targetPosition, std::move(onSuccess), own == _projectiles.end() ? _projectiles.at(0) : *own));
 }
 
@@ -83,7 +89,8 @@ float SlowMotionShot::Remap(float value, float from1, float to1, float from2, fl
 void SlowMotionShot::WakeAsInstance() {
     _camera->SetEnabled(false);
     // No camera is enabled yet, so the main one is known only by its tag.
-    if (const auto tagged = engine::FindObjectWithTag(engine::Camera::kMainTag)) _mainCamera = tagged->Get<engine::Camera>();
+    if (const auto tagged = engine::FindObjectWithTag(engine::Camera::kMainTag))
+        _mainCamera = tagged->Get<engine::Camera>();
 }
 
 float SlowMotionShot::DeltaTime() { return engine::Time::Delta() / std::max(engine::Time::Scale(), kLowestTimeScale); }
@@ -128,8 +135,8 @@ SlowMotionShot::Flight SlowMotionShot::Launch(const Projectile& projectile, Vec3
     const Vec3 start = projectile.muzzle->Position();
     _projectileInstance = engine::SceneObject::Create("Projectile");
     _projectileInstance->SetWorldPose({start, Quat::Look(target - start)});
-    projectile.projectilePrefab->Instantiate({start, _projectileInstance->Rotation() * Quat::Euler(projectile.rotationOffset)},
-                                             _projectileInstance);
+    projectile.projectilePrefab->Instantiate(
+        {start, _projectileInstance->Rotation() * Quat::Euler(projectile.rotationOffset)}, _projectileInstance);
     return {.start = start,
             .target = target,
             .startFieldOfView = _camera->FieldOfView(),
@@ -160,5 +167,6 @@ void SlowMotionShot::Chase(const Flight& flight) {
     engine::SceneObject& camera = _camera->Object();
     camera.SetPosition(Lerp(camera.Position(), _projectileInstance->TransformPoint(_cameraOffset + spiral), share));
     const Vec3 ahead = _projectileInstance->TransformPoint({0, 0, _cameraFollowOffset});
-    camera.SetRotation(Lerp(camera.Rotation(), Quat::Look(ahead - camera.Position()), ShareOf(share, _cameraFollowRotationDivider)));
+    camera.SetRotation(
+        Lerp(camera.Rotation(), Quat::Look(ahead - camera.Position()), ShareOf(share, _cameraFollowRotationDivider)));
 }

@@ -10,8 +10,10 @@ constexpr float kFadePerSecond = 1.2f;
 }  // namespace
 
 void GuideController::Describe(engine::Type<GuideController>& type) {
-    type.Field<&GuideController::GuideImages>("GuideImages").Required()
-        .Field<&GuideController::animator>("animator").Required()
+    type.Field<&GuideController::GuideImages>("GuideImages")
+        .Required()
+        .Field<&GuideController::animator>("animator")
+        .Required()
         .Operation<&GuideController::Hide>("Hide")
         .Operation<&GuideController::Show>("Show")
         .Operation<&GuideController::ImageOnOff>("ImageOnOff");
@@ -56,9 +58,12 @@ engine::Routine GuideController::Fade(engine::Color color, bool in) {
 }
 
 void TutorialMaker::Describe(engine::Type<TutorialMaker>& type) {
-    type.Field<&TutorialMaker::_tutorialCamera>("_tutorialCamera").Required()
-        .Field<&TutorialMaker::_mainCamera>("_mainCamera").Required()
-        .Field<&TutorialMaker::_layer>("_layer").Range(0, engine::kLayerCount - 1)
+    type.Field<&TutorialMaker::_tutorialCamera>("_tutorialCamera")
+        .Required()
+        .Field<&TutorialMaker::_mainCamera>("_mainCamera")
+        .Required()
+        .Field<&TutorialMaker::_layer>("_layer")
+        .Range(0, engine::kLayerCount - 1)
         .Operation<&TutorialMaker::MakeAsTutorial>("MakeAsTutorial")
         .Operation<&TutorialMaker::Remove>("Remove");
 }

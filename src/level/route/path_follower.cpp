@@ -13,7 +13,10 @@ constexpr float kTurnBackSeconds = 0.25f;
 }  // namespace
 
 void PathFollower::Waypoint::Describe(engine::Type<Waypoint>& type) {
-    type.Field<&Waypoint::time>("time").Range(0, 1).Field<&Waypoint::unpauseDelay>("unpauseDelay").Field<&Waypoint::point>("point");
+    type.Field<&Waypoint::time>("time")
+        .Range(0, 1)
+        .Field<&Waypoint::unpauseDelay>("unpauseDelay")
+        .Field<&Waypoint::point>("point");
 }
 
 void PathFollower::Describe(engine::Type<PathFollower>& type) {
@@ -21,9 +24,11 @@ void PathFollower::Describe(engine::Type<PathFollower>& type) {
         .Field<&PathFollower::_moveSpeed>("_moveSpeed")
         .Field<&PathFollower::_isInverted>("_isInverted")
         .Field<&PathFollower::_enableWayPointEditMode>("_enableWayPointEditMode")
-        .Field<&PathFollower::_viewTime>("_viewTime").Range(0, 1)
+        .Field<&PathFollower::_viewTime>("_viewTime")
+        .Range(0, 1)
         .Field<&PathFollower::_wayPoints>("_wayPoints")
-        .Field<&PathFollower::_additionalTransforms>("_additionalTransforms").Required()
+        .Field<&PathFollower::_additionalTransforms>("_additionalTransforms")
+        .Required()
         .Field<&PathFollower::m_targetStepLength>("m_targetStepLength")
         .Operation<&PathFollower::StartMoving>("StartMoving")
         .Operation<&PathFollower::StopMoving>("StopMoving")
@@ -55,7 +60,8 @@ void PathFollower::DrawGizmos() {
     if (!_enableWayPointEditMode) return;
     constexpr engine::Vec3 kMarkerSize(0.3f, 0.3f, 0.3f);
     const engine::SplineSample sample = _spline->Evaluate(OnSpline(_viewTime));
-    const auto frame = engine::Mat4::Compose(sample.position, sample.rotation * engine::Quat::Euler(0, _isInverted ? 180 : 0, 0));
+    const auto frame =
+        engine::Mat4::Compose(sample.position, sample.rotation * engine::Quat::Euler(0, _isInverted ? 180 : 0, 0));
     engine::Gizmos::DrawBox({}, kMarkerSize, engine::Color::White(), frame);
     engine::Gizmos::DrawBox({0, 0, 0.75f}, kMarkerSize / 2, engine::Color::White(), frame);
 }
@@ -132,7 +138,9 @@ void PathFollower::Advance() {
 
 void PathFollower::TurnToRouteAndResume() {
     _currentWaypoint.reset();
-    TweenRotation(*this, Object(), _sample.rotation, kTurnBackSeconds).SetEase(engine::Ease::InSine).OnComplete([this] { Resume(); });
+    TweenRotation(*this, Object(), _sample.rotation, kTurnBackSeconds).SetEase(engine::Ease::InSine).OnComplete([this] {
+        Resume();
+    });
 }
 
 void PathFollower::Resume() {

@@ -11,7 +11,8 @@ constexpr float kProbeLength = 200;
 void AutoAimHelper::Describe(engine::Type<AutoAimHelper>& type) {
     type.Field<&AutoAimHelper::_raycastLayers>("_raycastLayers")
         .Field<&AutoAimHelper::_aimZoneLayerMaks>("_aimZoneLayerMaks")
-        .Field<&AutoAimHelper::_lookTransform>("_lookTransform").Required();
+        .Field<&AutoAimHelper::_lookTransform>("_lookTransform")
+        .Required();
 }
 
 void AutoAimHelper::Frame() {

@@ -11,7 +11,8 @@
 #include "player/control/player.h"
 
 void AutoFireGun::Describe(engine::Type<AutoFireGun>& type) {
-    type.Field<&AutoFireGun::_cameraViewControl>("_cameraViewControl").Required()
+    type.Field<&AutoFireGun::_cameraViewControl>("_cameraViewControl")
+        .Required()
         .Operation<&AutoFireGun::Fire>("Fire")
         .Operation<&AutoFireGun::StopFire>("StopFire");
 }
@@ -39,7 +40,8 @@ void AutoFireGun::Frame() {
 void AimAutoShoot::Describe(engine::Type<AimAutoShoot>& type) {
     type.Field<&AimAutoShoot::_raycastLayers>("_raycastLayers")
         .Field<&AimAutoShoot::_layers>("_layers")
-        .Field<&AimAutoShoot::_itemController>("_itemController").Required()
+        .Field<&AimAutoShoot::_itemController>("_itemController")
+        .Required()
         .Operation<&AimAutoShoot::Enable>("Enable")
         .Operation<&AimAutoShoot::Disable>("Disable");
 }

@@ -29,7 +29,8 @@ void CameraViewControl::ActionEvents::Describe(engine::Type<ActionEvents>& type)
 }
 
 void CameraViewControl::Describe(engine::Type<CameraViewControl>& type) {
-    type.Field<&CameraViewControl::_lookUpDownTransform>("_lookUpDownTransform").Required()
+    type.Field<&CameraViewControl::_lookUpDownTransform>("_lookUpDownTransform")
+        .Required()
         .Field<&CameraViewControl::_mouseSensitivity>("_mouseSensitivity")
         .Field<&CameraViewControl::_edgeRotateSensitivity>("_edgeRotateSensitivity")
         .Field<&CameraViewControl::_edgeRotateEdgeOffset>("_edgeRotateEdgeOffset")
@@ -167,7 +168,8 @@ void CameraViewControl::ReadTargetsFromView() {
 
 void CameraViewControl::EaseTowardTargets() {
     const float share = engine::Time::Delta() * _rotateSmoothness;
-    _lookUpDownTransform->SetLocalRotation(Lerp(_lookUpDownTransform->LocalRotation(), Quat::Euler(_rotationX, 0, 0), share));
+    _lookUpDownTransform->SetLocalRotation(
+        Lerp(_lookUpDownTransform->LocalRotation(), Quat::Euler(_rotationX, 0, 0), share));
     Object().SetLocalRotation(Lerp(Object().LocalRotation(), Quat::Euler(0, _rotationY, 0), share));
 }
 

@@ -8,7 +8,8 @@
 #include "player/weapons/projectile_weapon.h"
 
 void ItemController::Describe(engine::Type<ItemController>& type) {
-    type.Field<&ItemController::_equipmentHandler>("_equipmentHandler").Required()
+    type.Field<&ItemController::_equipmentHandler>("_equipmentHandler")
+        .Required()
         .Operation<&ItemController::Use>("Use")
         .Operation<&ItemController::Reload>("Reload")
         .Operation<&ItemController::Equip>("Equip")
@@ -32,7 +33,8 @@ void ItemController::Unequip() { _equipmentHandler->UnequipItem(); }
 
 void ItemController::EquipWeapon(int index) {
     const auto weapon = static_cast<WeaponTypeLocal>(index);
-    if (weapon < WeaponTypeLocal::Revolver || weapon > WeaponTypeLocal::F1 || weapon == WeaponTypeLocal::NULL_NOT_USE) return;
+    if (weapon < WeaponTypeLocal::Revolver || weapon > WeaponTypeLocal::F1 || weapon == WeaponTypeLocal::NULL_NOT_USE)
+        return;
     if (!_equipmentSelection) _equipmentSelection = engine::FindInScene<Vantor::Equipment::EquipmentSelection>();
     _equipmentSelection->TrySelectSlot(index);
 }
@@ -43,7 +45,8 @@ Vantor::Player& ItemController::Player() {
 }
 
 void EquipmentEnabler::Describe(engine::Type<EquipmentEnabler>& type) {
-    type.Field<&EquipmentEnabler::_equipmentSelection>("_equipmentSelection").Required()
+    type.Field<&EquipmentEnabler::_equipmentSelection>("_equipmentSelection")
+        .Required()
         .Field<&EquipmentEnabler::_items>("_items");
 }
 

@@ -18,7 +18,8 @@ constexpr float kHitEffectSeconds = 0.7f;
 }  // namespace
 
 void DamageScreen::Describe(engine::Type<DamageScreen>& type) {
-    type.Field<&DamageScreen::DamageImage>("DamageImage").Required()
+    type.Field<&DamageScreen::DamageImage>("DamageImage")
+        .Required()
         .Operation<&DamageScreen::StartRedEffect>("StartRedEffect")
         .Operation<&DamageScreen::StartBlueEffect>("StartBlueEffect");
 }

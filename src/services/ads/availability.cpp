@@ -5,7 +5,9 @@
 
 namespace {
 
-engine::FullScreenAdverts& Rewarded() { return engine::AdvertNetwork::Current().FullScreen(engine::AdvertFormat::Rewarded); }
+engine::FullScreenAdverts& Rewarded() {
+    return engine::AdvertNetwork::Current().FullScreen(engine::AdvertFormat::Rewarded);
+}
 
 }  // namespace
 

@@ -62,7 +62,8 @@ void InterstitialAd::SetDefaultLevelStart(int level) { pacing->levelStart.Set(le
 InterstitialAd::InterstitialAd() : _unit(engine::AdvertFormat::Interstitial) {}
 
 void InterstitialAd::InitializeInterstitialAds() {
-    for (Tunable* duration : {&pacing->first, &pacing->usual, &pacing->afterRewarded}) duration->LoadUnlessSet(kUnsavedDuration);
+    for (Tunable* duration : {&pacing->first, &pacing->usual, &pacing->afterRewarded})
+        duration->LoadUnlessSet(kUnsavedDuration);
     pacing->levelStart.LoadUnlessSet(pacing->levelStart.value);
 
     engine::FullScreenAdverts& network = _unit.Network();

@@ -9,9 +9,9 @@
 #include "services/ads/rewarded_controls.h"
 
 void RegisterAdvertTypes(engine::TypeRegistry& types) {
-types.Add<Ad::ADS::AdNetworkInit, Ad::ADS::RewardedAd, Ad::ADS::InterstitialAd, Ad::ADS::BannerAd>();
-types.Add<RewardedInvoker, RewardedStateEvent, RewardedActiveStateEvent>();
-types.Add<InterInvokeByFinishButton, InterInvokeByLevelFinish, InterstitialActionEvent>();
-types.Add<AdsAvailabilityDetectionOperator, AdsAvailability>();
-types.Add<InternetDetectionOperator, InternetAvailability, Ad::Tools::SettingsExtensions>();
+    types.Add<Ad::ADS::AdNetworkInit, Ad::ADS::RewardedAd, Ad::ADS::InterstitialAd, Ad::ADS::BannerAd>();
+    types.Add<RewardedInvoker, RewardedStateEvent, RewardedActiveStateEvent>();
+    types.Add<InterInvokeByFinishButton, InterInvokeByLevelFinish, InterstitialActionEvent>();
+    types.Add<AdsAvailabilityDetectionOperator, AdsAvailability>();
+    types.Add<InternetDetectionOperator, InternetAvailability, Ad::Tools::SettingsExtensions>();
 }

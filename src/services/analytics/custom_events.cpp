@@ -21,11 +21,15 @@ void Echo(std::string_view eventName, const std::vector<std::string>& parameters
 }
 
 engine::AnalyticsParameters LevelParameters(int level, int levelCount, int loopCount, bool isBonus) {
-    return {{"level_number", level}, {"level_count", levelCount}, {"level_loop", loopCount}, {"level_type", isBonus ? "bonus" : "normal"}};
+    return {{"level_number", level},
+            {"level_count", levelCount},
+            {"level_loop", loopCount},
+            {"level_type", isBonus ? "bonus" : "normal"}};
 }
 
 std::vector<std::string> LevelEcho(int level, int levelCount, int loopCount) {
-    return {fmt::format("level_{}", level), fmt::format("levelCount_{}", levelCount), fmt::format("loopCount_{}", loopCount)};
+    return {fmt::format("level_{}", level), fmt::format("levelCount_{}", levelCount),
+            fmt::format("loopCount_{}", loopCount)};
 }
 
 void SendAboutItem(const std::string& eventName, const char* idKey, const std::string& id, int level) {
@@ -56,7 +60,8 @@ void CustomEvents::SendLevelStart(int level, int levelCount, int loopCount, bool
     SendEvent(name, LevelParameters(level, levelCount, loopCount, isBonus));
 }
 
-void CustomEvents::SendLevelEnd(int level, int levelCount, int loopCount, const std::string& result, bool isBonus, int time) {
+void CustomEvents::SendLevelEnd(int level, int levelCount, int loopCount, const std::string& result, bool isBonus,
+                                int time) {
     const std::string name = "level_finish";
     std::vector<std::string> echo = LevelEcho(level, levelCount, loopCount);
     echo.insert(echo.end(), {"result_" + result, fmt::format("time_{}", time)});
@@ -73,10 +78,18 @@ void CustomEvents::SendNavigation(NavigationType navigationType) {
     SendEvent(name, {{"to", static_cast<int>(navigationType)}});
 }
 
-void CustomEvents::SendUpgrade(const std::string& itemId, int level) { SendAboutItem("upgrade", "upgrade_id", itemId, level); }
-void CustomEvents::SendBuyItem(const std::string& itemId, int level) { SendAboutItem("buy_item", "item_id", itemId, level); }
-void CustomEvents::SendEquipItem(const std::string& itemId, int level) { SendAboutItem("equip_item", "item_id", itemId, level); }
-void CustomEvents::SendUseBooster(const std::string& boosterId, int level) { SendAboutItem("get_booster", "booster_id", boosterId, level); }
+void CustomEvents::SendUpgrade(const std::string& itemId, int level) {
+    SendAboutItem("upgrade", "upgrade_id", itemId, level);
+}
+void CustomEvents::SendBuyItem(const std::string& itemId, int level) {
+    SendAboutItem("buy_item", "item_id", itemId, level);
+}
+void CustomEvents::SendEquipItem(const std::string& itemId, int level) {
+    SendAboutItem("equip_item", "item_id", itemId, level);
+}
+void CustomEvents::SendUseBooster(const std::string& boosterId, int level) {
+    SendAboutItem("get_booster", "booster_id", boosterId, level);
+}
 
 void CustomEvents::SendNamePlacement(const std::string& name, const std::string& placement) {
     Echo(name, {placement});

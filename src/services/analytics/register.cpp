@@ -3,5 +3,5 @@
 #include "services/analytics/reporters.h"
 
 void RegisterAnalyticsTypes(engine::TypeRegistry& types) {
-types.Add<CustomAnalyticsBehaviour, LevelEventBehaviour, WeaponEvents, EventActionTunnel, NavigationAE>();
+    types.Add<CustomAnalyticsBehaviour, LevelEventBehaviour, WeaponEvents, EventActionTunnel, NavigationAE>();
 }

@@ -49,7 +49,9 @@ void LevelEventBehaviour::Started() {
 
 void LevelEventBehaviour::Finish(const std::string& result) {
     _levelStarted = false;
-    if (_level) CustomEvents::SendLevelEnd(_level->index, _level->running, _level->loop, result, false, engine::FloorToInt(_timer));
+    if (_level)
+        CustomEvents::SendLevelEnd(_level->index, _level->running, _level->loop, result, false,
+                                   engine::FloorToInt(_timer));
 }
 
 void WeaponEvents::Start() { _player = engine::FindInScene<Vantor::Player>(); }
@@ -76,7 +78,8 @@ void WeaponEvents::Report(const std::string& state) const {
     if (!_level) return;
     const Vantor::Items::ItemPtr item = _player ? _player->EquippedItem.Get() : nullptr;
     CustomEvents::SendNamePlacementParams(
-        "weapon_wear", {{"weapon", item ? item->Name() : ""}, {"state", state}, {"level_number", std::to_string(_level->index)}});
+        "weapon_wear",
+        {{"weapon", item ? item->Name() : ""}, {"state", state}, {"level_number", std::to_string(_level->index)}});
 }
 
 void EventActionTunnel::Describe(engine::Type<EventActionTunnel>& type) {

@@ -5,6 +5,6 @@
 #include "services/device/test_aids.h"
 
 void RegisterDeviceTypes(engine::TypeRegistry& types) {
-types.Add<SoundManagement, MusicSwitcher, FPSLimiter, SocialSdkInit>();
-types.Add<LagSimulation, ClickItem, CrossTest, ToDisable, DisablerTest>();
+    types.Add<SoundManagement, MusicSwitcher, FPSLimiter, SocialSdkInit>();
+    types.Add<LagSimulation, ClickItem, CrossTest, ToDisable, DisablerTest>();
 }

@@ -2,6 +2,4 @@
 
 #include "services/remote/remote_data_receiver.h"
 
-void RegisterRemoteTypes(engine::TypeRegistry& types) {
-types.Add<RemoteDataReceiver>();
-}
+void RegisterRemoteTypes(engine::TypeRegistry& types) { types.Add<RemoteDataReceiver>(); }

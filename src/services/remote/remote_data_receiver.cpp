@@ -27,7 +27,9 @@ std::optional<int> ParseInteger(std::string_view text) {
 
 void Apply(const engine::RemoteRoot::Child& child) {
     const std::optional<int> value = ParseInteger(child.value);
-    if (!value) return engine::LogWarning("The remote value {} is skipped: it is not an integer", engine::Json(child.key).Dump());
+    if (!value)
+        return engine::LogWarning("The remote value {} is skipped: it is not an integer",
+                                  engine::Json(child.key).Dump());
     ScreenDebugger::Log("RemoteDataPull", fmt::format("Key: {} | Value: {}", child.key, *value));
     for (const auto& [key, set] : kSetters) {
         if (key == child.key) set(*value);

@@ -49,7 +49,8 @@ TEST_F(Walking, GoesRoundAWallHoweverLongAndFacesItsWay) {
 }
 
 TEST_F(Walking, KeepsItsFeetOnARampAndGetsAsNearAsItCan) {
-    game.Add(R"([{"position": [0, 0, 4], "rotation": [-20, 0, 0], "components": {"BoxCollider": {"size": [4, 1, 12], "center": [0, -0.5, 0]}}},
+    game.Add(
+        R"([{"position": [0, 0, 4], "rotation": [-20, 0, 0], "components": {"BoxCollider": {"size": [4, 1, 12], "center": [0, -0.5, 0]}}},
                  {"position": [0, 5, -10], "components": {"BoxCollider": {"size": 10}}}])");
     WalkTo({0, 1.5f, 8});
     EXPECT_NEAR(Position().y, (Position().z - 4) * std::tan(20 * kRadiansPerDegree), 0.01f);
@@ -106,7 +107,8 @@ TEST_F(Walking, GoesStraightWithoutAMeshAndRoundAgainWithLoadedData) {
 
 TEST(Splines, PassThroughTheirPointsAtAnEvenSpeed) {
     TestGame game;
-    game.Add(R"({"position": [0, 1, 0], "scale": 2, "components": {"Spline": {"points": [[0, 0, 0], [0, 0, 1], [0, 0, 20], [6, 2, 24]]}}})");
+    game.Add(
+        R"({"position": [0, 1, 0], "scale": 2, "components": {"Spline": {"points": [[0, 0, 0], [0, 0, 1], [0, 0, 20], [6, 2, 24]]}}})");
     const Ref<Spline> route = game.Find<Spline>();
 
     EXPECT_THAT(route->Evaluate(-1).position, IsNear(Vec3(0, 1, 0), 1e-3f));

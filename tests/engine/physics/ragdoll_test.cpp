@@ -5,10 +5,12 @@ using namespace engine;
 
 namespace {
 
-std::string Limb(std::string_view name, std::string_view position, std::string_view limits, std::string_view child = "") {
+std::string Limb(std::string_view name, std::string_view position, std::string_view limits,
+                 std::string_view child = "") {
     return fmt::format(R"({{"name": "{}", "position": [{}], "children": [{}], "components": {{
         "RigidBody": {{"mass": 4, "kinematic": true}}, "Joint": {{{}}},
-        "CapsuleCollider": {{"center": [0, -0.2, 0], "radius": 0.09, "height": 0.46}}}}}})", name, position, child, limits);
+        "CapsuleCollider": {{"center": [0, -0.2, 0], "radius": 0.09, "height": 0.46}}}}}})",
+                       name, position, child, limits);
 }
 
 /// A torso with four limbs of two bones, standing on a floor.
@@ -20,8 +22,8 @@ protected:
             {{"components": {{"BoxCollider": {{"size": [100, 1, 100], "center": [0, -0.5, 0]}}}}}},
             {{"name": "Torso", "position": [0, 0.9, 0], "children": [{}, {}, {}, {}], "components": {{
                 "RigidBody": {{"mass": 25, "kinematic": true}}, "BoxCollider": {{"size": [0.45, 0.6, 0.3], "center": [0, 0.3, 0]}}}}}}])",
-            Limb("LegL", "-0.1, 0, 0", "", shin), Limb("LegR", "0.1, 0, 0", "", shin), Limb("ArmL", "-0.27, 0.5, 0", "", shin),
-            Limb("ArmR", "0.27, 0.5, 0", "", shin)));
+                             Limb("LegL", "-0.1, 0, 0", "", shin), Limb("LegR", "0.1, 0, 0", "", shin),
+                             Limb("ArmL", "-0.27, 0.5, 0", "", shin), Limb("ArmR", "0.27, 0.5, 0", "", shin)));
     }
 
     static void Topple(TestGame& game) {
