@@ -31,16 +31,15 @@ void AddFace(Polyhedron& solid, Face face) {
     if (face.size() >= 3) solid.faces.push_back(std::move(face));
 }
 
-/// Neighbours that coincide share a corner, so that a ring may close to a point or a smaller polygon.
+/// Points that coincide share a corner, so that a ring may close to a point or a smaller polygon.
 Face AddRing(Polyhedron& solid, const Ring& ring) {
     Face indices;
     for (const Vec3& point : ring) {
-        if (!indices.empty() && Distance(point, solid.corners[indices.back()]) < kSamePlace) {
-            indices.push_back(indices.back());
-        } else {
-            indices.push_back(static_cast<int>(solid.corners.size()));
-            solid.corners.push_back(point);
-        }
+        const auto same = std::ranges::find_if(
+            indices, [&](int corner) { return Distance(point, solid.corners[corner]) < kSamePlace; });
+        const bool isNew = same == indices.end();
+        indices.push_back(isNew ? static_cast<int>(solid.corners.size()) : *same);
+        if (isNew) solid.corners.push_back(point);
     }
     return indices;
 }

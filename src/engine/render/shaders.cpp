@@ -72,6 +72,11 @@ void main() {
     vec3 sun = (albedo * facing * (2.0 - facing) + highlight * 1.3) * uSunColor.rgb * (1.0 - glow);
 
     vColor = albedo * mix(ambient, vec3(1.0), glow) + sheen + sun + uEmission.rgb;
+#if SKINNED
+    // Figures must stand out wherever they are: they take little shade, and some light from the eye.
+    vColor += albedo * 0.1 * (1.0 - grazing) * (1.0 - facing);
+    sun *= 0.45;
+#endif
     vSun = sun;
     vAlbedo = albedo * (1.0 - glow);
 #if !LIGHTS_EACH_PIXEL
