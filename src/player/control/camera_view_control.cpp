@@ -8,6 +8,7 @@
 #include "foundation/shell/event_manager.h"
 #include "foundation/shell/time_controller.h"
 #include "player/control/auto_aim_helper.h"
+#include "player/control/edge_band.h"
 #include "player/control/level_roles.h"
 #include "player/control/player.h"
 #include "player/control/player_camera.h"
@@ -147,18 +148,13 @@ void CameraViewControl::Lift() {
 }
 
 void CameraViewControl::Drag() {
-    const Vec2 pointer = Input::PointerPosition();
-    _rotationX -= DragAlong(pointer.y, _mousePreveousePos.y, engine::Screen::kHeight) * DegreesPerPixel();
-    _rotationY += DragAlong(pointer.x, _mousePreveousePos.x, engine::Screen::kWidth) * DegreesPerPixel();
+    const EdgeBand band{_edgeRotateEdgeOffset, _edgeRotateSensitivity};
+    const Vec2 drag = band.Drag(Input::PointerPosition(), _mousePreveousePos);
+    _rotationX -= drag.y * DegreesPerPixel();
+    _rotationY += drag.x * DegreesPerPixel();
     if (_useAim) CorrectAim(_autoAim->InputError().XY());
     LimitPitch();
     EaseTowardTargets();
-}
-
-float CameraViewControl::DragAlong(float now, float before, float screenLength) const {
-    if (now < _edgeRotateEdgeOffset) return -_edgeRotateSensitivity;
-    if (now > screenLength - _edgeRotateEdgeOffset) return _edgeRotateSensitivity;
-    return now - before;
 }
 
 void CameraViewControl::ReadTargetsFromView() {

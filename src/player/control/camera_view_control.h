@@ -58,7 +58,6 @@ private:
     void Press();
     void Lift();
     void Drag();
-    float DragAlong(float now, float before, float screenLength) const;
     void ReadTargetsFromView();
     void EaseTowardTargets();
     void LimitPitch();
