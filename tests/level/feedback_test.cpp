@@ -57,6 +57,15 @@ TEST_F(FeedbackTest, TheKillShotHoldsOneBlowDropsThoseDuringItAndPlaysOnce) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(FeedbackTest, TheKillShotIsCalledOffWhenABlastGetsThereFirst) {
+    ReachLastEnemy();
+    EXPECT_TRUE(Blow());
+    Kill({"C"});
+    game.RunSeconds(0.5f);
+    EXPECT_NE(engine::Camera::Main()->Object().Name(), "KillShot");
+    EXPECT_GT(Time::Scale(), 0.3f);
+}
+
 TEST_F(FeedbackTest, AKillShotWithoutSpeedEndsAtOnce) {
     ReachLastEnemy(R"(, "SlowMotionShot": {"_speed": 0, "_acceleration": 0, "_cameraFollowDivider": 0})");
     Blow();

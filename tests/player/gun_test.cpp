@@ -34,10 +34,9 @@ TEST_F(GunTest, OneHeldFingerEmptiesEveryLevelWeaponAtItsRateThenReloadsAndFires
         EXPECT_GE(emptying, (size - 1) * interval);
         EXPECT_LE(emptying, (size - 1) * (interval + kFrame) + 3 * kFrame);
 
-        EXPECT_LT(SecondsOfReload(), 2.2f);
-        game.RunFrames(2);
-        EXPECT_EQ(shots.Count(), size + 1);
+        EXPECT_LT(SecondsUntil([&] { return shots.Count() > size; }), 2.2f);
         EXPECT_GE(std::ssize(wall->hits), size);
+        EXPECT_TRUE(weapon.CanBeUsed() || player->Reload.Active()) << "a one-shot weapon is reloading again already";
         game.Input().Release();
         game.RunSeconds(0.7f);
     }

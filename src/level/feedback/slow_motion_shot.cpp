@@ -68,9 +68,18 @@ bool SlowMotionShot::HoldKillingBlow(Vec3 hitPoint, std::function<void()> apply)
     shot->_playing = true;
     if (const auto time = TimeController::Instance()) time->Disable();
     engine::Time::SetScale(kHoldTimeScale);
-    engine::DelayedCall(*shot, kHoldRealSeconds,
-                        [=, apply = std::move(apply)] { shot->StartCutscene(hitPoint, apply); });
+    engine::DelayedCall(*shot, kHoldRealSeconds, [=, apply = std::move(apply)] {
+        // A grenade that strikes him also bursts, and a blast is never held back.
+        if (counter->CurrentEnemiesCount() == 0) return shot->CallOff();
+        shot->StartCutscene(hitPoint, apply);
+    });
     return true;
+}
+
+void SlowMotionShot::CallOff() {
+    _playing = false;
+    engine::Time::SetScale(1);
+    if (const auto time = TimeController::Instance()) time->Enable();
 }
 
 void SlowMotionShot::StartCutscene(Vec3 targetPosition, std::function<void()> onSuccess) {

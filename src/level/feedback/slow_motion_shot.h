@@ -52,6 +52,7 @@ private:
     };
 
     void WakeAsInstance() override;
+    void CallOff();
     /// Frame time as if there were no slow motion.
     static float DeltaTime();
     engine::Routine Fly(engine::Vec3 target, std::function<void()> onSuccess, Projectile projectile);
