@@ -5,6 +5,7 @@
 #include "foundation/shell/time_controller.h"
 #include "meta/economy/currency_controls.h"
 #include "meta/economy/currency_format.h"
+#include "meta/economy/currency_obtain_animation.h"
 #include "player/control/player_body.h"
 #include "support/menus_game.h"
 
@@ -80,7 +81,7 @@ TEST_F(EndScreens, AWinStillLeadsOnWhenEveryWeaponIsUnlocked) {
 }
 
 TEST_F(EndScreens, ADeathOffersAReviveAtNormalSpeedUntilTheCountdownEnds) {
-    game.EnterEmptyLevel();
+    game.EnterEmptyLevel(R"({"template": "enemies/gunman", "active": false})");
     const EventCounter playerRevives(EventManager::onPlayerRevive), hostageRevives(EventManager::onHostageRevive);
     game.Find<PlayerBody>()->GetDamage(999);
     TimeController::Instance()->ChangeTime(0.05f);
@@ -102,6 +103,43 @@ TEST_F(EndScreens, ADeathOffersAReviveAtNormalSpeedUntilTheCountdownEnds) {
     game.Press("Lose/Restart");
     EXPECT_TRUE(NextSceneLoads());
     EXPECT_EQ(game.Balance(), 30);
+}
+
+TEST(CurrencyObtainAnimation, TenCoinsBendToTheirSideAndAllArrive) {
+    const struct {
+        std::string dispersion;
+        bool left, right;
+    } cases[] = {{"LeftSide", true, false},
+                 {"RightSide", false, true},
+                 {"RightOrLeftSide", true, true},
+                 {"EveryTwoSide", true, true}};
+    for (const auto& [dispersion, left, right] : cases) {
+        TestGame game;
+        game.Add(fmt::format(
+            R"({{"name": "Coins", "children": [{{"name": "Coin", "active": false}}, {{"name": "Bank", "position": [0, 900, 0]}}],
+            "components": {{"CurrencyObtainActivator": {{"currencyObtainAnimation": "."}}, "CurrencyObtainAnimation": {{
+                "_moneyView": "Coin", "_sourceTransform": ["."], "_targetTransform": "Bank", "_flyDuration": 0.5,
+                "_flyDispersion": 100, "_dispersionType": "{}"}}}}}})",
+            dispersion));
+        const EventCounter firsts(game.Find<CurrencyObtainAnimation>()->onFirstPieceFinished);
+        const EventCounter obtained(game.Find<CurrencyObtainActivator>()->onObtained);
+        game.Find<CurrencyObtainActivator>()->Activate();
+
+        float leftmost = 0, rightmost = 0;
+        int most = 0;
+        game.RunUntil([&] {
+            most = std::max(most, game.Object("Coins").ChildCount() - 2);
+            for (const engine::SceneObject* coin : game.Object("Coins").Children()) {
+                leftmost = std::min(leftmost, coin->Position().x);
+                rightmost = std::max(rightmost, coin->Position().x);
+            }
+            return obtained.Count() > 0;
+        });
+        game.RunFrames(2);
+        EXPECT_EQ(std::tuple(leftmost<-90, rightmost> 90, most, firsts.Count()), std::tuple(left, right, 10, 1))
+            << dispersion;
+        EXPECT_EQ(game.Object("Coins").ChildCount(), 2);
+    }
 }
 
 }  // namespace

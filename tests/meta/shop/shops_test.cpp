@@ -103,4 +103,20 @@ TEST(UpgradesShop, MoneyThatComesLaterBuysAShieldThatIsThereAtOnce) {
     EXPECT_EQ(game.Saved("@Upgrade_shield"), R"({"Value":{"level":2,"greatLevel":1}})");
 }
 
+TEST(ButtonUpgradeAds, AppearsFromLevelThreeAndGivesALevelForEachAdvert) {
+    MenusGame game;
+    for (const int level : {2, 3}) {
+        game.SaveRunningLevel(level);
+        game.EnterEmptyLevel(
+            R"({"name": "Offer", "template": "ui/button", "components": {"ButtonUpgradeAds": {"_button": ".",
+            "_upgradeItemData": {"ID": "boost", "MaxLevel": 2}}}})");
+        EXPECT_EQ(game.Object("Offer").IsActive(), level == 3);
+    }
+    const EventCounter maxed(game.Find<ButtonUpgradeAds>()->onMaxed);
+    game.Find<ShopItemView::BounceButton>("Offer")->onClicked.Raise();
+    game.WatchAdvert();
+    EXPECT_EQ(maxed.Count(), 1);
+    EXPECT_EQ(game.Saved("@Upgrade_boost"), R"({"Value":{"level":1,"greatLevel":0}})");
+}
+
 }  // namespace

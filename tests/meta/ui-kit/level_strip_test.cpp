@@ -16,12 +16,12 @@ std::string CellsOf(const MenusGame& game) {
 
 TEST(LevelBundleView, ShowsTheBlockOfLevelsAndWhereTheNextLocationBegins) {
     MenusGame game;
-    game.SaveRunningLevel(7);
-    game.OpenScene("Level 07 [City]");
+    game.SaveRunningLevel(2);
+    game.OpenScene("Level 02 [Desert]");
     game.RunFrames(2);
-    EXPECT_EQ(CellsOf(game), "v [7] 8 9 10! ");
-    EXPECT_EQ(game.TextOf("Start/Strip/Location"), "City");
-    EXPECT_EQ(game.TextOf("Start/Strip/Next/Level"), "11");
+    EXPECT_EQ(CellsOf(game), "v [2] 3 4 5! ");
+    EXPECT_EQ(game.TextOf("Start/Strip/Location"), "Desert");
+    EXPECT_EQ(game.TextOf("Start/Strip/Next/Level"), "6");
 }
 
 TEST(LevelBundleView, TheSearchEndsWhenNoOtherLocationEverComes) {
