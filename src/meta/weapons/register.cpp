@@ -2,6 +2,7 @@
 
 #include "meta/weapons/item_selector.h"
 #include "meta/weapons/item_view.h"
+#include "meta/weapons/sniper_only.h"
 #include "meta/weapons/unlock_progress_views.h"
 #include "meta/weapons/weapon_appliers.h"
 #include "meta/weapons/weapon_character_view.h"
@@ -13,5 +14,5 @@ void RegisterArmouryTypes(engine::TypeRegistry& types) {
               WeaponUpgradeEffect>();
     types.Add<ProgressBaseItemData, ItemProgressSettings, ItemProgressManagement>();
     types.Add<FaceItemProgressView, ImageSlideItemProgressView, TextItemProgressView>();
-    types.Add<WeaponAmmoCountChanger, WeaponReloadSpeedChanger>();
+    types.Add<WeaponAmmoCountChanger, WeaponReloadSpeedChanger, SniperOnly>();
 }

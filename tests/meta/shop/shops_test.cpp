@@ -1,8 +1,10 @@
 #include "engine/render/renderer.h"
 #include "foundation/shell/economics.h"
 #include "foundation/shell/save_system.h"
+#include "meta/shop/item_upgrades.h"
 #include "meta/shop/shop_management.h"
 #include "meta/shop/upgrade_management.h"
+#include "player/control/older_guns.h"
 #include "player/control/player_body.h"
 #include "support/menus_game.h"
 
@@ -117,6 +119,20 @@ TEST(ButtonUpgradeAds, AppearsFromLevelThreeAndGivesALevelForEachAdvert) {
     game.WatchAdvert();
     EXPECT_EQ(maxed.Count(), 1);
     EXPECT_EQ(game.Saved("@Upgrade_boost"), R"({"Value":{"level":1,"greatLevel":0}})");
+}
+
+TEST(ItemUpgrade, EachKindTurnsALevelIntoItsEffect) {
+    MenusGame game;
+    game.Add(R"({"name": "Kit", "components": {"PlayerBody": {},
+        "OlderGun": {"MaxBullets": 7, "_bulletSpawnpoint": ".", "_bulletPrefab": {}},
+        "HealthUpgrade": {"_initialValue": 100.5, "_valueStep": 25, "playerBody": "."},
+        "BulletCountUpgrade": {"_valueStep": 1.5, "_guns": ["."]}, "ReloadSpeedUpgrade": {"_valueStep": 0.25, "_guns": ["."]}}})");
+    Gun& gun = *game.Find<Gun>();
+    int magazine = 0;
+    gun.onBulletCountChanged.Add(&game, [&](int size, int) { magazine = size; });
+    for (const auto& upgrade : game.Object("Kit").GetAll<IUpgradable>()) upgrade->Upgrade(3);
+    EXPECT_EQ(game.Find<PlayerBody>()->Health().maximalValue, 175);
+    EXPECT_EQ(magazine, 11);
 }
 
 }  // namespace

@@ -107,4 +107,18 @@ TEST(WeaponReloadSpeedChanger, StopsAtItsMaximum) {
     }
 }
 
+TEST(SniperOnly, ALaunchStraightIntoItKeepsAndUsesTheRiflesUpgrades) {
+    MenusGame game;
+    game.SaveBalance(1000);
+    SaveSystem::Save(Upgrades{3, 1}, "hunting_rifle_weapon_upgrades");
+    game.EnterEmptyLevel(R"({"components": {"SniperOnly": {"_sniperData": "armoury/hunting_rifle/ownership"}}})");
+    EXPECT_EQ(Held()->Object().Name(), "HuntingRifle");
+    EXPECT_EQ(HeldInfo().Projectile.RayImpact.MaxDamage(), 150);
+    EXPECT_TRUE(game.Object("**/Player/Hero/**/hunting_rifle").IsActive());
+
+    game.Press("Start/Quick/**/Buy");
+    EXPECT_EQ(game.Saved("hunting_rifle_weapon_upgrades"), R"({"Value":{"level":4,"starLevel":1}})");
+    EXPECT_EQ(game.Saved("item_hunting_rifle"), "") << "it is only lent";
+}
+
 }  // namespace
