@@ -13,6 +13,8 @@ void Environment::Describe(Type<Environment>& type) {
         .Field<&Environment::ambientSky>("ambientSky")
         .Field<&Environment::ambientEquator>("ambientEquator")
         .Field<&Environment::ambientGround>("ambientGround")
+        .Field<&Environment::shadowDistance>("shadowDistance")
+        .Range(1, 500)
         .Field<&Environment::fog>("fog")
         .Field<&Environment::fogColor>("fogColor")
         .Field<&Environment::fogStart>("fogStart")

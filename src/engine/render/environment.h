@@ -31,6 +31,8 @@ public:
     Color ambientEquator = {0.64f, 0.64f, 0.70f};
     Color ambientGround = {0.50f, 0.47f, 0.47f};
 
+    float shadowDistance = 35;  ///< Metres from the eye. The further they reach, the coarser shadows are.
+
     bool fog = false;
     Color fogColor = {0.80f, 0.88f, 0.95f};
     float fogStart = 30;  ///< Metres.

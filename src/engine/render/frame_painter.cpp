@@ -91,7 +91,7 @@ void FramePainter::DrawCameras(const RenderTarget& target) {
 }
 
 void FramePainter::DrawShadows(const Camera& camera, Lighting& lighting) {
-    _shadows.Aim(camera.Object().WorldPose(), lighting.sun->Object().Rotation());
+    _shadows.Aim(camera.Object().WorldPose(), lighting.sun->Object().Rotation(), lighting.shadowDistance);
 
     // A caster must be on the map, and not beyond a side of the view that the sunlight only leaves by.
     std::array<Plane, 12> planes;

@@ -35,6 +35,7 @@ Lighting Lighting::OfScene(const RenderWorld& world) {
     Lighting lighting;
     lighting.lights = world.lights;
     TakeAmbient(lighting, environment, SkyColors::OfScene(world));
+    lighting.shadowDistance = environment.shadowDistance;
     lighting.fogColor = environment.fogColor;
     lighting.fogStart = environment.fogStart;
     if (environment.fog)

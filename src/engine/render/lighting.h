@@ -25,6 +25,7 @@ struct Lighting {
     float fogPerMetre = 0;
 
     std::span<Light* const> lights;
+    float shadowDistance = 1;
     bool shadowed = false;
     Mat4 worldToShadowMap;
 };

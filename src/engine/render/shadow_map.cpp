@@ -4,9 +4,11 @@
 
 namespace engine {
 namespace {
-constexpr float kLead = 0.72f * ShadowMap::kHalfWidth;  // How far ahead of the eye the map is centred.
-constexpr float kReachToSun = 70;                       // Metres.
-constexpr float kReachFromSun = 45;
+// All as shares of the distance to be covered.
+constexpr float kHalfWidth = 0.63f;
+constexpr float kLead = 0.45f;  // How far ahead of the eye the map is centred.
+constexpr float kReachToSun = 2;
+constexpr float kReachFromSun = 1.3f;
 }  // namespace
 
 ShadowMap::ShadowMap() {
@@ -16,15 +18,16 @@ ShadowMap::ShadowMap() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void ShadowMap::Aim(const Pose& eye, Quat sunRotation) {
+void ShadowMap::Aim(const Pose& eye, Quat sunRotation, float distance) {
     // Moving by whole texels keeps the edges of shadows from crawling.
-    constexpr float kTexel = 2 * kHalfWidth / kSize;
+    const float texel = 2 * kHalfWidth * distance / kSize;
     const Quat back = sunRotation.Inverse();
-    Vec3 center = back * (eye.position + eye.rotation * Vec3::Forward() * kLead);
-    for (int axis = 0; axis < 3; ++axis) center[axis] = std::round(center[axis] / kTexel) * kTexel;
+    Vec3 center = back * (eye.position + eye.rotation * Vec3::Forward() * (kLead * distance));
+    for (int axis = 0; axis < 3; ++axis) center[axis] = std::round(center[axis] / texel) * texel;
 
     _viewProjection =
-        Orthographic({kHalfWidth, kHalfWidth}, -kReachToSun, kReachFromSun) * Mat4::Compose(-center, back);
+        Orthographic(Vec2::One() * (kHalfWidth * distance), -kReachToSun * distance, kReachFromSun * distance) *
+        Mat4::Compose(-center, back);
     _volume = FrustumOf(_viewProjection);
 }
 

@@ -8,14 +8,12 @@ namespace engine {
 /// The scene's depth as the sun sees it, over the stretch in front of the camera.
 class ShadowMap {
 public:
-    static constexpr int kSize = 2048;       ///< Texels.
-    static constexpr float kHalfWidth = 22;  ///< Metres.
-    /// Shadows fade away between these distances from the eye.
-    static constexpr float kFadeStart = 29, kFadeEnd = 35;
+    static constexpr int kSize = 2048;  ///< Texels.
 
     ShadowMap();
 
-    void Aim(const Pose& eye, Quat sunRotation);
+    /// Covers what is seen up to `distance` from the eye.
+    void Aim(const Pose& eye, Quat sunRotation, float distance);
     /// Whatever lies outside casts no shadow on the map.
     const std::array<Plane, 6>& Volume() const { return _volume; }
     /// Leaves its own framebuffer bound.

@@ -1,15 +1,15 @@
 #include "engine/render/surface_painter.h"
 
 #include "engine/render/light.h"
-#include "engine/render/shadow_map.h"
 
 namespace engine {
 namespace {
 
 constexpr Color kOutlineColor(1.0f, 0.85f, 0.3f);
 constexpr Color kHighlight(0.22f, 0.2f, 0.12f);
-constexpr float kShadowOffset = 0.012f;  // Metres along the normal.
-constexpr float kWavePeriod = 20 * kPi;  // Seconds after which every wave repeats.
+constexpr float kShadowOffset = 0.012f;    // Metres along the normal.
+constexpr float kShadowFadeShare = 0.17f;  // The last stretch of their reach.
+constexpr float kWavePeriod = 20 * kPi;    // Seconds after which every wave repeats.
 
 ShaderKind ShaderFor(const Material& material) {
     if (material.GetShader() == Material::Shader::Water) return ShaderKind::Water;
@@ -22,7 +22,7 @@ void SurfacePainter::Draw(const MeshDraw& draw, const Viewpoint& viewpoint, floa
     const Vec3 eye = viewpoint.eye.position;
     const PointLights lights = LightsOn(draw.bounds, eye);
     const bool isNear =
-        viewpoint.band == DepthBand::World && Distance(draw.bounds.ClosestPoint(eye), eye) < ShadowMap::kFadeEnd;
+        viewpoint.band == DepthBand::World && Distance(draw.bounds.ClosestPoint(eye), eye) < _lighting.shadowDistance;
     UseProgram({.kind = ShaderFor(*draw.material),
                 .skinned = draw.IsSkinned(),
                 .shadowed = isNear && _lighting.shadowed,
@@ -54,7 +54,8 @@ void SurfacePainter::SetLighting() {
     _program->Set("uFogColor", _lighting.fogColor);
     _program->Set("uFog", Vec2(_lighting.fogStart, _lighting.fogPerMetre));
     _program->Set("uShadowMatrix", _lighting.worldToShadowMap);
-    _program->Set("uShadowFade", Vec2(ShadowMap::kFadeStart, 1 / (ShadowMap::kFadeEnd - ShadowMap::kFadeStart)));
+    const float fade = kShadowFadeShare * _lighting.shadowDistance;
+    _program->Set("uShadowFade", Vec2(_lighting.shadowDistance - fade, 1 / fade));
     _program->Set("uShadowOffset", kShadowOffset);
     _program->Set("uTime", Repeat(Time::Now(), kWavePeriod));
 }

@@ -33,7 +33,10 @@ public:
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         }
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
+        // Wayland can't work without that folder, and would print a complaint of its own.
+        if (SDL_GetPlatform() == std::string_view("Linux") && !SDL_getenv("XDG_RUNTIME_DIR"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(fmt::format("there is no display ({})", SDL_GetError()));
 
         // Without a display the library quietly falls back on drivers that show nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
