@@ -122,9 +122,9 @@ TEST(ButtonUpgradeAds, AppearsFromLevelThreeAndGivesALevelForEachAdvert) {
 }
 
 TEST(ItemUpgrade, EachKindTurnsALevelIntoItsEffect) {
-    MenusGame game;
-    game.Add(R"({"name": "Kit", "components": {"PlayerBody": {},
-        "OlderGun": {"MaxBullets": 7, "_bulletSpawnpoint": ".", "_bulletPrefab": {}},
+    TestGame game;
+    game.Add(R"({"name": "Kit", "components": {"PlayerBody": {}, "Animator": {}, "AudioSource": {},
+        "OlderGun": {"_bulletSpawnpoint": ".", "_bulletPrefab": {}, "_flash": ".", "_animator": ".", "_audioSource": "."},
         "HealthUpgrade": {"_initialValue": 100.5, "_valueStep": 25, "playerBody": "."},
         "BulletCountUpgrade": {"_valueStep": 1.5, "_guns": ["."]}, "ReloadSpeedUpgrade": {"_valueStep": 0.25, "_guns": ["."]}}})");
     Gun& gun = *game.Find<Gun>();
@@ -132,7 +132,7 @@ TEST(ItemUpgrade, EachKindTurnsALevelIntoItsEffect) {
     gun.onBulletCountChanged.Add(&game, [&](int size, int) { magazine = size; });
     for (const auto& upgrade : game.Object("Kit").GetAll<IUpgradable>()) upgrade->Upgrade(3);
     EXPECT_EQ(game.Find<PlayerBody>()->Health().maximalValue, 175);
-    EXPECT_EQ(magazine, 11);
+    EXPECT_EQ(magazine, gun.MaxBullets + 4);
 }
 
 }  // namespace
