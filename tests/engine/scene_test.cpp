@@ -59,6 +59,7 @@ public:
 
     int ticks = 0;
     int destroyAt = -1;
+    std::shared_ptr<void> keepsake;
 };
 
 class SceneTest : public testing::Test {
@@ -142,6 +143,34 @@ TEST_F(SceneTest, ListenersEndWithTheirOwnersAndMayChangeTheListWhileItIsRaised)
     EXPECT_THAT(TakeJournal(), ElementsAre("A heard", "B heard", "A 2"));
     event.RemoveAll(*a);
     EXPECT_FALSE(event.HasListeners());
+}
+
+TEST_F(SceneTest, AnEventThatRaisesItselfTwiceIsOneErrorAndNoHang) {
+    const Tracked owner;
+    Event<> event;
+    for (int i = 0; i < 2; ++i) event.Add(&owner, [&] { event.Raise(); });
+    for (int i = 0; i < 2; ++i) {
+        event.Raise();
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(testing::EndsWith("keeps raising itself")));
+    }
+}
+
+TEST_F(SceneTest, DestructorsOfComponentsAndRoutinesMayUseTheScene) {
+    AddPair();
+    const Ref<SceneObject> bystander = game.Object("A");
+    Waiter& waiter = SceneObject::Create("Clock").Add<Waiter>();
+    const auto atEnd = [](auto action) { return std::shared_ptr<void>(nullptr, [action](void*) { action(); }); };
+
+    waiter.CallLater(0, [last = atEnd([&] { waiter.CallLater(0, [&] { ++waiter.ticks; }); })] {});
+    game.RunFrames(2);
+    EXPECT_EQ(waiter.ticks, 1);
+
+    waiter.keepsake = atEnd([&] {
+        if (FindAllInScene<Witness>().size() == 2) bystander->Destroy();
+    });
+    waiter.RemoveFromObject();
+    game.RunFrames(2);
+    EXPECT_FALSE(bystander);
 }
 
 TEST_F(SceneTest, RoutinesStopWithActivityButTasksAndDelayedCallsOnlyWithTheirOwner) {

@@ -21,6 +21,7 @@ struct AnyEvent::Listeners {
     std::vector<Binding> bindings;
     std::vector<std::unique_ptr<Entry>> entries;  ///< Boxed: a running listener may add another.
     int raising = 0;
+    bool ranAway = false;  ///< It has raised itself too deeply, and is deaf until all of those raises have ended.
 };
 
 AnyEvent::AnyEvent(const AnyEvent& other) { *this = other; }
@@ -80,10 +81,14 @@ void AnyEvent::RemoveCall(Handle owner, MethodKey key) {
 }
 
 void AnyEvent::RaiseWith(Arguments arguments) const {
-    // Content can wire an event to itself; that must be an error, not a stack overflow.
+    // Content can wire an event to itself; that must be an error, not a stack overflow or a hang.
     constexpr int kDeepestRaise = 64;
     const std::shared_ptr<Listeners> listeners = _listeners;
-    if (listeners->raising >= kDeepestRaise) throw std::logic_error("an event keeps raising itself");
+    if (listeners->ranAway) return;
+    if (listeners->raising == kDeepestRaise) {
+        listeners->ranAway = true;
+        throw std::logic_error("an event keeps raising itself");
+    }
 
     const size_t count = listeners->entries.size();
     ++listeners->raising;
@@ -92,7 +97,7 @@ void AnyEvent::RaiseWith(Arguments arguments) const {
         const Listeners::Entry& entry = *listeners->entries[i];
         if (entry.owner.IsAlive()) Guarded(entry.owner, [&] { entry.call(arguments); });
     }
-    --listeners->raising;
+    if (--listeners->raising == 0) listeners->ranAway = false;
 }
 
 }  // namespace engine

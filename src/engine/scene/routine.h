@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -13,6 +14,10 @@ namespace engine {
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
+        /// Frames are pooled: once the game is warm, starting a routine allocates nothing.
+        static void* operator new(size_t size);
+        static void operator delete(void* frame, size_t size);
+
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -20,6 +25,7 @@ public:
         void unhandled_exception() { failure = std::current_exception(); }
 
         std::exception_ptr failure;
+        std::coroutine_handle<promise_type> awaiter;  ///< The routine that goes on when this one ends.
     };
     using Coroutine = std::coroutine_handle<promise_type>;
 

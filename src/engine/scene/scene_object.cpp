@@ -30,8 +30,9 @@ void SceneObject::Describe(Type<SceneObject>& type) {
 SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
-    _components.clear();
-    for (const SceneObject* child : _children) delete child;
+    // Each leaves its list before it goes, so that a destructor's search meets only what is whole.
+    for (std::unique_ptr<Component>& component : std::exchange(_components, {})) component.reset();
+    for (const SceneObject* child : std::exchange(_children, {})) delete child;
 }
 
 SceneObject& SceneObject::Create(std::string name, Ref<SceneObject> parent) {

@@ -9,12 +9,25 @@ namespace {
 /// Sixty frames of 1/60 s must make a second, whatever the rounding.
 constexpr float kTimeTolerance = 1e-4f;
 
+/// Never destroyed, as a static object may hold a routine until the process ends.
+std::pmr::memory_resource& Pool() {
+#ifdef __SANITIZE_ADDRESS__
+    return *std::pmr::new_delete_resource();  // A pool would hide the use of a frame that has ended.
+#else
+    static auto* pool = new std::pmr::unsynchronized_pool_resource;
+    return *pool;
+#endif
+}
+
 Routine WaitThenCall(float seconds, std::function<void()> callback) {
     co_await Seconds(seconds);
     callback();
 }
 
 }  // namespace
+
+void* Routine::promise_type::operator new(size_t size) { return Pool().allocate(size); }
+void Routine::promise_type::operator delete(void* frame, size_t size) { Pool().deallocate(frame, size); }
 
 void Routine::await_suspend(std::coroutine_handle<>) const { Use<Scheduler>().Descend(_coroutine); }
 
@@ -27,10 +40,11 @@ void Wait::await_suspend(std::coroutine_handle<>) const { Use<Scheduler>().Suspe
 bool RoutineHandle::IsRunning() const { return Use<Scheduler>().IsRunning(_id); }
 void RoutineHandle::Stop() const { Use<Scheduler>().Stop(_id); }
 
+Scheduler::Scheduler() : _entries(&Pool()) {}
+
 RoutineHandle Scheduler::Begin(Routine routine, Kind kind, const Tracked& owner, const SceneObject& object) {
     if (owner.IsEnding() || (kind == Kind::Routine && !object.IsActive())) return {};
-    Entry& entry = *_entries.emplace_back(new Entry{++_lastId, kind, owner.Identity(), &object, std::move(routine)});
-    entry.stack.push_back(entry.routine._coroutine);
+    Entry& entry = _entries.emplace_back(++_lastId, kind, owner.Identity(), &object, std::move(routine));
     Resume(entry);
     return RoutineHandle(entry.id);
 }
@@ -41,29 +55,33 @@ RoutineHandle Scheduler::CallLater(float seconds, std::function<void()> callback
 }
 
 bool Scheduler::IsRunning(uint64_t id) const {
-    return std::ranges::any_of(_entries, [id](const auto& entry) { return entry->id == id && entry->owner.IsAlive(); });
+    return std::ranges::any_of(_entries, [id](const auto& entry) { return entry.id == id && entry.owner.IsAlive(); });
 }
 
 void Scheduler::Stop(uint64_t id) {
-    for (const auto& entry : _entries) {
-        if (entry->id == id) entry->owner = {};
+    for (Entry& entry : _entries) {
+        if (entry.id == id) entry.owner = {};
     }
 }
 
 void Scheduler::StopAll(const Tracked& owner, Kind kind) {
-    for (const auto& entry : _entries) {
-        if (entry->owner == owner.Identity() && entry->kind == kind) entry->owner = {};
+    for (Entry& entry : _entries) {
+        if (entry.owner == owner.Identity() && entry.kind == kind) entry.owner = {};
     }
 }
 
 void Scheduler::StopRoutinesOfInactive() {
-    for (const auto& entry : _entries) {
-        if (entry->kind == Kind::Routine && entry->owner.Exists() && !entry->object->IsActive()) entry->owner = {};
+    for (Entry& entry : _entries) {
+        if (entry.kind == Kind::Routine && entry.owner.Exists() && !entry.object->IsActive()) entry.owner = {};
     }
 }
 
 void Scheduler::DropEnded() {
-    std::erase_if(_entries, [](const auto& entry) { return !entry->owner.IsAlive(); });
+    // They leave the list first: the destructors of a frame's variables may start or stop routines.
+    std::pmr::list<Entry> ended(&Pool());
+    for (auto next = _entries.begin(); next != _entries.end();) {
+        if (const auto entry = next++; !entry->owner.IsAlive()) ended.splice(ended.end(), _entries, entry);
+    }
 }
 
 void Scheduler::Suspend(Wait wait) {
@@ -73,11 +91,12 @@ void Scheduler::Suspend(Wait wait) {
     _current->waitFrame = Time::FrameCount();
 }
 
-void Scheduler::Descend(Routine::Coroutine inner) { _current->stack.push_back(inner); }
+void Scheduler::Descend(Routine::Coroutine inner) {
+    inner.promise().awaiter = std::exchange(_current->innermost, inner);
+}
 
 void Scheduler::ResumeDue(bool onRealTime) {
-    for (size_t i = 0; i < _entries.size(); ++i) {
-        Entry& entry = *_entries[i];
+    for (Entry& entry : _entries) {
         if (!entry.owner.IsAlive() || entry.onRealTime != onRealTime || entry.waitFrame == Time::FrameCount()) continue;
         entry.wait.seconds -= Time::Delta(entry.wait.base);
         if (entry.wait.seconds <= kTimeTolerance) Resume(entry);
@@ -89,13 +108,13 @@ void Scheduler::Resume(Entry& entry) {
     Entry* const outer = std::exchange(_current, &entry);
     const Handle owner = entry.owner;
     entry.waiting = false;
-    while (!entry.waiting && !entry.stack.empty()) {
-        const Routine::Coroutine innermost = entry.stack.back();
+    while (!entry.waiting && entry.innermost) {
+        const Routine::Coroutine innermost = entry.innermost;
         innermost.resume();
-        if (innermost.done()) entry.stack.pop_back();
+        if (innermost.done()) entry.innermost = innermost.promise().awaiter;
     }
     _current = outer;
-    if (!entry.stack.empty()) return;
+    if (entry.innermost) return;
     entry.owner = {};
     Guarded(owner, [&] { entry.routine.await_resume(); });
 }

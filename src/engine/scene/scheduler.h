@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
-#include <vector>
+#include <list>
+#include <memory_resource>
 
 #include "engine/scene/routine.h"
 #include "engine/scene/system.h"
@@ -13,6 +14,8 @@ class SceneObject;
 class Scheduler : public System {
 public:
     enum class Kind { Routine, Task, DelayedCall };
+
+    Scheduler();
 
     /// Runs it up to its first wait. `object` is the one whose deactivation stops a `Kind::Routine`.
     RoutineHandle Begin(Routine routine, Kind kind, const Tracked& owner, const SceneObject& object);
@@ -41,7 +44,7 @@ private:
         Handle owner;  ///< Cleared when it ends.
         const SceneObject* object;
         Routine routine;
-        std::vector<Routine::Coroutine> stack = {};  ///< The routine, and those that it is awaiting.
+        Routine::Coroutine innermost = routine._coroutine;  ///< It, or one that it awaits; null at its end.
         bool waiting = false;
         bool onRealTime = false;
         Wait wait = {};
@@ -51,7 +54,7 @@ private:
     void ResumeDue(bool onRealTime);
     void Resume(Entry& entry);
 
-    std::vector<std::unique_ptr<Entry>> _entries;
+    std::pmr::list<Entry> _entries;  ///< In order of id. A running routine may start others.
     Entry* _current = nullptr;
     uint64_t _lastId = 0;
 };

@@ -115,18 +115,24 @@ void World::DestroyQueued() {
             Send(*component, &Component::OnDestroyed);
         }
     }
-    for (const Ref<Component>& component : _doomedComponents) {
+    // What a destructor queues waits for the next sweep.
+    const size_t componentCount = _doomedComponents.size(), objectCount = _doomedObjects.size();
+    for (size_t i = 0; i < componentCount; ++i) {
+        const Ref<Component> component = _doomedComponents[i];
         if (!component || component->_object->IsEnding()) continue;
-        std::erase_if(component->_object->_components,
-                      [doomed = component.Pointer()](const auto& owned) { return owned.get() == doomed; });
+        auto& owned = component->_object->_components;
+        const auto place = std::ranges::find(owned, component.Pointer(), &std::unique_ptr<Component>::get);
+        const std::unique_ptr<Component> detached = std::move(*place);
+        owned.erase(place);
     }
-    for (const Ref<SceneObject>& object : _doomedObjects) {
+    for (size_t i = 0; i < objectCount; ++i) {
+        const Ref<SceneObject> object = _doomedObjects[i];
         if (!object || (object->_parent && object->_parent->IsEnding())) continue;
         std::erase(object->Siblings(), object.Pointer());
         delete object.Pointer();
     }
-    _doomedComponents.clear();
-    _doomedObjects.clear();
+    _doomedComponents.erase(_doomedComponents.begin(), _doomedComponents.begin() + componentCount);
+    _doomedObjects.erase(_doomedObjects.begin(), _doomedObjects.begin() + objectCount);
 }
 
 void World::DestroyRoots(bool keptToo) {
