@@ -9,7 +9,9 @@
 #include "level/enemies/body.h"
 #include "level/enemies/enemy.h"
 #include "level/hostages/hostage.h"
+#include "player/control/camera_move.h"
 #include "player/control/camera_view_control.h"
+#include "player/control/sniper_aids.h"
 
 using namespace engine;
 
@@ -21,8 +23,8 @@ constexpr float kTremorDegrees = 1.4f;  // At the ordinary field of view; a scop
 constexpr float kOrdinaryFieldOfView = 60;
 constexpr float kShareOfHeadAttempts = 0.3f;
 constexpr float kCorrectionsPerSecond = 6;
-constexpr float kFastestTurn = 70;  // Degrees a second.
-constexpr float kGuessedDegreesPerPixel = 0.1f;
+constexpr float kFastestTurn = 70;         // Degrees a second.
+constexpr float kSniperTolerance = 0.12f;  // Metres at the target.
 constexpr Vec2 kThumbRest(600, 720);
 constexpr Rect kThumbReach = {{130, 260}, {950, 1400}};
 constexpr float kHeadAboveNeck = 0.18f;
@@ -43,6 +45,12 @@ bool CanSee(const SceneObject& eye, const SceneObject& figure, Vec3 point) {
     return hostage ? &hostage->Object() == &figure : hit->Object().IsWithin(figure);
 }
 
+/// Behind a scope, it is the lift that fires.
+bool IsScopeSteady() {
+    const Ref<SniperShootTunnel> gate = FindInScene<SniperShootTunnel>();
+    return gate && gate->IsOpen() && FindInScene<RifleZoomer>()->IsZooming();
+}
+
 }  // namespace
 
 bool Gunner::IsFightOn() { return Camera::Main() && !Candidates(Prey::Enemies).empty(); }
@@ -59,6 +67,8 @@ void Gunner::Act(Prey prey, float seconds) {
     if (_reaction > 0) return;
 
     const Vec2 turn = OffsetFromAim(eye, *point) + Unsteadiness();
+    const float miss = turn.Length() * kRadiansPerDegree * Distance(eye.Position(), *point);
+    if (_finger && miss < kSniperTolerance && IsScopeSteady()) return LiftFinger();
     Drag(prey == Prey::Enemies ? RoundHostages(eye, turn) : turn, seconds);
 }
 
@@ -153,13 +163,13 @@ void Gunner::Drag(Vec2 turn, float seconds) {
     // A press that came too early turns nothing: a person notices, and presses again.
     constexpr float kPatience = 0.3f;
     const Ref<CameraViewControl> look = FindInScene<CameraViewControl>();
-    const bool ordinaryLook = look && look->IsEnabled();
-    if (ordinaryLook && _heldFor > kPatience && !look->IsDragging()) return LiftFinger();
+    const Ref<CameraMove> olderLook = FindInScene<CameraMove>();
+    if (_heldFor > kPatience && !(olderLook ? olderLook->IsDragging() : look->IsDragging())) return LiftFinger();
 
     constexpr float kLargestCorrection = 0.5f;
     const Vec2 step =
         ClampLength(turn * std::min(kCorrectionsPerSecond * seconds, kLargestCorrection), kFastestTurn * seconds);
-    *_finger += step / (ordinaryLook ? look->DegreesPerPixel() : kGuessedDegreesPerPixel);
+    *_finger += step / (olderLook ? olderLook->DegreesPerPixel() : look->DegreesPerPixel());
     if (kThumbReach.Contains(*_finger)) {
         _input.MoveTo(*_finger);
     } else {
