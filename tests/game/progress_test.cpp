@@ -47,6 +47,17 @@ TEST_F(Progress, EverythingWonAndBoughtSurvivesARestartAndIsInForce) {
     AwaitStartScreen();
     EXPECT_GE(game.Balance(), 3 * 100);
     game.Press("Start/Quick/**/Buy");
+    EXPECT_THAT(
+        game.ReportedEvents(),
+        testing::ElementsAre(
+            "ui_navigation to=1", "no_loop_level_started level_number=1", R"(level_start_count value="1")",
+            R"(level_start level_number=0 level_count=1 level_loop=0 level_type="normal")",
+            R"(weapon_wear weapon="Pistol" state="level_start" level_number="0")",
+            testing::MatchesRegex(
+                R"(level_finish level_number=0 level_count=1 level_loop=0 level_type="normal" result="won" time=[0-9]+)"),
+            R"(weapon_wear weapon="Pistol" state="level_win" level_number="0")",
+            R"(keys_obtain placement="win_screen" amount="1" result="free" overall_key_count="1")",
+            R"(x3_money result="get_free")", R"(weapon_upgrade result="money" weapon_id="pistol" level="1")"));
 
     // The second win unlocks the submachine gun, and gives a case for the first win's key.
     ASSERT_NO_FATAL_FAILURE(WinLevel());
@@ -64,6 +75,10 @@ TEST_F(Progress, EverythingWonAndBoughtSurvivesARestartAndIsInForce) {
     game.Press("Upgrades/**/Health/Buy");
     game.Press("Upgrades/**/Health/Buy");
     const int balance = game.Balance();
+    EXPECT_THAT(game.ReportedEvents(),
+                testing::IsSupersetOf({R"(ads_open_weapon result="get_ads" placement="win_screen")",
+                                       R"(upgrade level_number=2 upgrade_id="health")",
+                                       R"(upgrade_upgrade result="money" upgrade_id="health" level="2")"}));
 
     Launch();
     EXPECT_EQ(engine::Scenes::ActiveName(), "Level 03 [Desert]");

@@ -1,6 +1,9 @@
 #include "support/menus_game.h"
 
+#include <fstream>
+
 #include "engine/platform/advert_view.h"
+#include "engine/platform/analytics.h"
 #include "engine/platform/file_system.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
@@ -55,4 +58,18 @@ int MenusGame::Balance() { return Saves::SaveSystem::Load(Economics::SAVE_ID, 0)
 std::string MenusGame::Saved(const std::string& key) const {
     const auto text = engine::DiskFileSystem().Read(DataFolder() + "/" + key + ".json");
     return text ? engine::Json::Parse(*text).Dump() : "";
+}
+
+std::vector<std::string> MenusGame::ReportedEvents() const {
+    engine::Analytics::Current().Flush();
+    std::vector<std::string> events;
+    std::ifstream file(DataFolder() + "/analytics.jsonl");
+    for (std::string line; std::getline(file, line);) {
+        const engine::Json event = engine::Json::Parse(line);
+        const engine::Json& pairs = *event.Find("parameters");
+        events.push_back(event.Find("event")->Text());
+        for (const std::string& key : pairs.Keys())
+            events.back() += fmt::format(" {}={}", key, pairs.Find(key)->Dump());
+    }
+    return events;
 }

@@ -22,6 +22,8 @@ public:
     static int Balance();
     /// A save file's content, on one line.
     std::string Saved(const std::string& key) const;
+    /// What is in the analytics file, each event as `name key=value ...` with its values in JSON.
+    std::vector<std::string> ReportedEvents() const;
 
 private:
     void TapWhenPossible(const std::string& scenePath);

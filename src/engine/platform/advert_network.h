@@ -31,6 +31,8 @@ class BannerAdverts {
 public:
     enum class Position { TopCenter, BottomCenter };
 
+    static constexpr float kUnitsPerInch = 160;
+
     virtual ~BannerAdverts() = default;
 
     /// Begins to load it, hidden.
@@ -40,7 +42,7 @@ public:
     virtual void Show(const std::string& unit) = 0;
     /// In screen pixels.
     virtual Rect Layout(const std::string& unit) const = 0;
-    /// Of a banner as wide as the screen, in 160ths of an inch.
+    /// Of a banner as wide as the screen, in units of `kUnitsPerInch`.
     virtual float AdaptiveHeight() const = 0;
 
     AdvertNotice onLoaded, onLoadFailed;

@@ -10,7 +10,6 @@ namespace engine {
 namespace {
 
 constexpr float kBannerHeight = 170;  // Screen pixels.
-constexpr float kUnitsPerInch = 160;
 
 template <class View>
 Ref<View> Present(std::string_view name) {

@@ -9,7 +9,7 @@
 #include "foundation/shell/save_system.h"
 #include "meta/cases/case_opening.h"
 #include "meta/cases/case_reel.h"
-#include "services/ads/rewarded_ad.h"
+#include "meta/economy/reward_offers.h"
 #include "services/analytics/custom_events.h"
 
 namespace {
@@ -95,6 +95,9 @@ void CaseManager::Describe(engine::Type<CaseManager>& type) {
         .Field<&CaseManager::_adsGainKEyCount>("_adsGainKEyCount")
         .Field<&CaseManager::onOpenConcrete>("onOpenConcrete")
         .Operation<&CaseManager::AddCase>("AddCase")
+        .Operation<&CaseManager::WasteCase>("WasteCase")
+        .Operation<&CaseManager::Open>("Open")
+        .Operation<&CaseManager::GetKeyAds>("GetKeyAds")
         .Operation<&CaseManager::OpenConcrete>("OpenConcrete")
         .Operation<&CaseManager::ScrollNext>("ScrollNext")
         .Operation<&CaseManager::ScrollPrev>("ScrollPrev")
@@ -169,8 +172,7 @@ void CaseManager::OpenConcrete(Rarity rarity) {
 }
 
 void CaseManager::GetKeyAds() {
-    Ad::ADS::RewardedAd::Instance()->ShowRewardedAd(
-        *this, [this] { GiveAdvertKeys(); }, fmt::format("ads_key_x{0}", _adsGainKEyCount));
+    RewardOffers::Show(*this, fmt::format("ads_key_x{0}", _adsGainKEyCount), [this] { GiveAdvertKeys(); });
 }
 
 void CaseManager::GiveAdvertKeys() {
@@ -222,7 +224,8 @@ void CaseManager::UpdateView() {
     const bool owned = selected.caseCount > 0;
     const bool affordable = CaseOpening::Instance()->KeyCount() >= selected.caseType.necessaryKeyCount;
     _keyCountText->SetNumber(selected.caseType.necessaryKeyCount);
-    owned&& affordable ? _openButton->Enable() : _openButton->Disable();
+    _openButton->SetInteractable(owned && affordable);
+    _openButton->ValidateInteractable();
     _addKeysButton->Object().SetActive(owned && !affordable && LevelManagement::RunningLevel() >= kFirstKeyOfferLevel);
 }
 

@@ -10,6 +10,7 @@ void CaseOpening::SaveData::Describe(engine::Type<SaveData>& type) {
 void CaseOpening::Describe(engine::Type<CaseOpening>& type) {
     type.Field<&CaseOpening::_demoInitialKeyCount>("_demoInitialKeyCount")
         .Operation<&CaseOpening::AddFreeKey>("AddFreeKey")
+        .Operation<&CaseOpening::RemoveKeys>("RemoveKeys")
         .Operation<&CaseOpening::AddKeyAfterWin>("AddKeyAfterWin")
         .Operation<&CaseOpening::MakeDisabledAll>("MakeDisabledAll")
         .Operation<&CaseOpening::ResetKeys>("ResetKeys")

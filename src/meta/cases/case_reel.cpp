@@ -15,12 +15,14 @@
 
 namespace {
 
-constexpr int kPrizePlaceFromEnd = 5;
+constexpr int kMarkerPlaceFromEnd = 2;
 constexpr int kCellsPerWrap = 3;
 constexpr int kLaps = 3;
 constexpr float kStopDistance = 10;  // Pixels.
 constexpr int kCellsPerWeapon = 10;  // On average.
 
+// The sums on the other money cells, in terms of the prize.
+constexpr float kLeastDecoyShare = 1.0f / 3, kLeastDecoyFactor = 2, kMostDecoyFactor = 5;
 constexpr float kMoneyLabelDrop = 90;
 constexpr float kMoneyLabelSize = 56;
 constexpr float kMoneyLabelOutline = 5;
@@ -67,6 +69,10 @@ void CaseReel::Describe(engine::Type<CaseReel>& type) {
         .Field<&CaseReel::_offsetRandomizeMin>("_offsetRandomizeMin")
         .Field<&CaseReel::_offsetRandomizeMax>("_offsetRandomizeMax")
         .Field<&CaseReel::_lerpSpeed>("_lerpSpeed")
+        .Field<&CaseReel::_selectedCellIndexReduce>("_selectedCellIndexReduce")
+        .Field<&CaseReel::_pausing>("_pausing")
+        .Field<&CaseReel::_reduceFrameRate>("_reduceFrameRate")
+        .Field<&CaseReel::_acceleration>("_acceleration")
         .Field<&CaseReel::_currencyObtainAnimation>("_currencyObtainAnimation")
         .Field<&CaseReel::_finalItemViewObject>("_finalItemViewObject")
         .Field<&CaseReel::_cellSize>("_cellSize")
@@ -76,7 +82,10 @@ void CaseReel::Describe(engine::Type<CaseReel>& type) {
         .Field<&CaseReel::onPrepare>("onPrepare")
         .Field<&CaseReel::onStart>("onStart")
         .Field<&CaseReel::onReset>("onReset")
-        .Operation<&CaseReel::StartReel>("StartReel");
+        .Operation<&CaseReel::StartReel>("StartReel")
+        .Operation<&CaseReel::ChangePosition>("ChangePosition")
+        .Operation<&CaseReel::Finish>("Finish")
+        .Operation<&CaseReel::ResetData>("ResetData");
 }
 
 void CaseReel::Shuffle(std::vector<engine::Ref<CustomItem>>& list) {
@@ -107,7 +116,7 @@ void CaseReel::ResetData() {
     _title->SetText("");
     _cells = _initialCellsOrdered;
     for (size_t i = 0; i < _cells.size(); ++i) _cells[i]->Rect().SetAnchoredPosition(_cellsInitializePositions[i]);
-    _wraps = 0;
+    _distanceDoneCount = 1;
     _isOpening = false;
 
     _prizeGrowth.Kill();
@@ -126,7 +135,7 @@ void CaseReel::Initialize(const OpenCaseData& data) {
     for (const auto& renderer : _caseRenderers) renderer->SetSharedMaterial(GetMaterialByRarity(data.rarity));
 
     const std::vector<engine::Ref<CustomItem>> fillers = DrawFillers(data.itemMoneyRatio);
-    _selectedReel = _cells.at(_cells.size() - kPrizePlaceFromEnd);
+    _selectedReel = _cells.at(std::ssize(_cells) + _selectedCellIndexReduce);
     for (size_t i = 0; i < _cells.size(); ++i) {
         if (_cells[i] != _selectedReel) ShowFiller(*_cells[i], *fillers[i], data.moneyCount);
     }
@@ -171,8 +180,8 @@ std::vector<engine::Ref<CustomItem>> CaseReel::DrawFillers(float itemShare) cons
 
 void CaseReel::ShowFiller(ReelCell& cell, CustomItem& item, int moneyCount) {
     if (item.ID == _moneyData->ID) {
-        const float most = engine::Random().Range(2.0f, 5.0f) * moneyCount;
-        AddMoneyLabel(cell, engine::TruncateToInt(engine::Random().Range(moneyCount / 3.0f, most)));
+        const float most = engine::Random().Range(kLeastDecoyFactor, kMostDecoyFactor) * moneyCount;
+        AddMoneyLabel(cell, engine::TruncateToInt(engine::Random().Range(moneyCount * kLeastDecoyShare, most)));
     }
     Show(cell, item);
 }
@@ -217,13 +226,18 @@ void CaseReel::StartReel() {
     if (engine::Random().Range(0, 2) == 0) _offset = -_offset;
 }
 
+float CaseReel::StopPosition() const {
+    const int cellsToMarker = -_selectedCellIndexReduce - kMarkerPlaceFromEnd;
+    return (std::ssize(_cells) * kLaps + cellsToMarker) * _cellSize + _offset;
+}
+
 void CaseReel::Frame() {
     if (!_isOpening) return;
-    const float target = (std::ssize(_cells) * kLaps + kCellsPerWrap) * _cellSize + _offset;
+    const float target = StopPosition();
     const engine::Vec2 position = Lerp(_list->AnchoredPosition(), {target, 0}, engine::Time::Delta() * _lerpSpeed);
     _list->SetAnchoredPosition(position);
     // A long frame passes several wraps, and the prize stops under the marker only if none is missed.
-    for (; position.x >= (_wraps + 1) * kCellsPerWrap * _cellSize; ++_wraps) ChangePosition();
+    for (; position.x >= _distanceDoneCount * kCellsPerWrap * _cellSize; ++_distanceDoneCount) ChangePosition();
     if (position.x >= target - kStopDistance) Finish();
 }
 

@@ -23,7 +23,7 @@ private:
 /// The strip of cells that slides to the right past a marker and stops on a roll's prize. An outfit
 /// is given when the strip is prepared, money when it stops.
 ///
-/// The prize is the fifth cell from the end, and comes to rest three cells to the right of its first place.
+/// The prize comes to rest where the last cell but one began.
 class CaseReel : public engine::Component {
 public:
     using OpenCaseData = CaseManager::OpenCaseData;
@@ -65,6 +65,7 @@ private:
     using Navigation = Navigation_Flow::Scripts::Navigation;
 
     std::vector<engine::Ref<CustomItem>> DrawFillers(float itemShare) const;
+    float StopPosition() const;
     void ShowFiller(ReelCell& cell, CustomItem& item, int moneyCount);
     void OfferMoney(int amount);
     void GiveOutfit();
@@ -89,6 +90,9 @@ private:
     engine::Ref<CurrencyObtainAnimation> _currencyObtainAnimation;
     engine::Ref<engine::SceneObject> _finalItemViewObject;
     int _cellSize = 360;
+    int _selectedCellIndexReduce = -5;                ///< The prize cell, counted from the end.
+    bool _pausing = false, _reduceFrameRate = false;  ///< These and the next may be set, to no effect.
+    float _acceleration = 2;
 
     bool _initialized = false;
     bool _isOpening = false;
@@ -96,7 +100,7 @@ private:
     engine::Ref<CustomItem> _selectedItem;
     engine::Ref<ReelCell> _selectedReel;
     int _offset = 0;
-    int _wraps = 0;
+    int _distanceDoneCount = 1;  ///< The wrap that comes next.
     std::vector<engine::Vec2> _cellsInitializePositions;
     std::vector<engine::Ref<ReelCell>> _initialCellsOrdered;
     int _targetObtainMoney = 0;  ///< Won, but not yet in the balance.

@@ -24,6 +24,7 @@ void KeyBox::Describe(engine::Type<KeyBox>& type) {
         .Field<&KeyBox::_effect>("_effect")
         .Required()
         .Field<&KeyBox::_coinCount>("_coinCount")
+        .Field<&KeyBox::_explosionForce>("_explosionForce")
         .Field<&KeyBox::_tutorialObjects>("_tutorialObjects")
         .Field<&KeyBox::_enableTutorial>("_enableTutorial")
         .Operation<&KeyBox::Obtain>("Obtain");

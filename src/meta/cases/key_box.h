@@ -22,6 +22,7 @@ private:
     engine::Ref<engine::Collider> _collider;
     engine::Ref<engine::ParticleSystem> _effect;
     int _coinCount = 50;
+    float _explosionForce = 2.5f;  ///< May be set, to no effect.
     std::vector<engine::Ref<engine::SceneObject>> _tutorialObjects;
     bool _enableTutorial = false;
     bool _taken = false;

@@ -16,8 +16,10 @@ constexpr int kCasesPerKey = 2;
 constexpr std::array kRarityCycle = {Common, Common, Common, Rare, Common, Common, Legendary};
 
 CaseManager::Rarity RarityOfLevel(int level) {
-    if (level == 10 || (level > 15 && level % 15 == 0)) return Legendary;
-    return level % 5 == 0 ? Rare : Common;
+    constexpr int kFirstLegendaryLevel = 10, kLevelsPerLegendary = 15, kLevelsPerRare = 5;
+    const bool laterLegendary = level > kLevelsPerLegendary && level % kLevelsPerLegendary == 0;
+    if (level == kFirstLegendaryLevel || laterLegendary) return Legendary;
+    return level % kLevelsPerRare == 0 ? Rare : Common;
 }
 
 }  // namespace
@@ -38,7 +40,9 @@ void KeyCaseObtaining::Describe(engine::Type<KeyCaseObtaining>& type) {
         .Field<&KeyCaseObtaining::_openCaseDelay>("_openCaseDelay")
         .Operation<&KeyCaseObtaining::Check>("Check")
         .Operation<&KeyCaseObtaining::CheckOld>("CheckOld")
-        .Operation<&KeyCaseObtaining::CancelOpenCase>("CancelOpenCase");
+        .Operation<&KeyCaseObtaining::CancelOpenCase>("CancelOpenCase")
+        .Operation<&KeyCaseObtaining::ObtainKey>("ObtainKey")
+        .Operation<&KeyCaseObtaining::ObtainCase>("ObtainCase");
 }
 
 void KeyCaseObtaining::Start() {
@@ -48,6 +52,11 @@ void KeyCaseObtaining::Start() {
 
 engine::Routine KeyCaseObtaining::GiveNextFrame() {
     co_await engine::NextFrame();
+    Give();
+}
+
+void KeyCaseObtaining::Give() {
+    _given = true;
     Load();  // On a screen that is still inactive, it has not started.
     const bool keyIsDue = _attempts < 0 || _attempts == kCasesPerKey;
     _attempts = keyIsDue ? 0 : _attempts + 1;

@@ -19,6 +19,9 @@ public:
 
     /// Gives the next gift, on the next frame.
     void Check() { RunTask(GiveNextFrame()); }
+    /// The same, at once.
+    void Give();
+    bool HasGiven() const { return _given; }
     /// An older rule: always a case, its rarity by the level's number.
     void CheckOld();
     /// For the rest of the scene, a won case no longer opens the case screen.
@@ -43,5 +46,6 @@ private:
     int _level = 0;
     int _attempts = -1;
     int _caseAttempts = 0;
+    bool _given = false;
     bool _openCaseCancelled = false;
 };

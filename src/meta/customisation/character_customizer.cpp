@@ -42,6 +42,7 @@ void CharacterCustomizer::Describe(engine::Type<CharacterCustomizer>& type) {
         .Field<&CharacterCustomizer::_initialize>("_initialize")
         .Field<&CharacterCustomizer::_itemsData>("_itemsData")
         .Operation<&CharacterCustomizer::Default>("Default")
+        .Operation<&CharacterCustomizer::SetDefault>("SetDefault")
         .Operation<&CharacterCustomizer::AssignMaterials>("AssignMaterials");
 }
 

@@ -23,7 +23,8 @@ void CustomItem::Describe(engine::Type<CustomItem>& type) {
         .Field<&CustomItem::_index>("_index")
         .Operation<&CustomItem::Unlock>("Unlock")
         .Operation<&CustomItem::Use>("Use")
-        .Operation<&CustomItem::Release>("Release");
+        .Operation<&CustomItem::Release>("Release")
+        .Operation<&CustomItem::Disable>("Disable");
 }
 
 void CustomItem::Initialize() {

@@ -16,6 +16,8 @@ void CustomItemView::Describe(engine::Type<CustomItemView>& type) {
         .Field<&CustomItemView::_localScale>("_localScale")
         .Field<&CustomItemView::_usable>("_usable")
         .Field<&CustomItemView::_renderer>("_renderer")
+        .Field<&CustomItemView::_customItem>("_customItem")
+        .Field<&CustomItemView::ItemObject>("ItemObject")
         .Field<&CustomItemView::_spriteRenderer>("_spriteRenderer")
         .Field<&CustomItemView::_plane>("_plane")
         .Field<&CustomItemView::_enabledPlaneSprite>("_enabledPlaneSprite")

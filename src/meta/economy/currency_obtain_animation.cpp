@@ -33,7 +33,7 @@ void CurrencyObtainAnimation::Start() {
     if (_activateOnStart) Animate();
 }
 
-engine::Routine CurrencyObtainAnimation::Fly() {
+engine::Routine CurrencyObtainAnimation::AnimatedFly() {
     co_await engine::Seconds(_startDelay);
     onAnimationStarted.Raise();
     for (int piece = 0; piece < VIEW_COUNT; ++piece) {

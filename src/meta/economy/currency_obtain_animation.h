@@ -25,10 +25,10 @@ public:
     engine::Event<> onAnimationFinished;
 
     void Start() override;
-    void Animate() { Run(Fly()); }
+    void Animate() { Run(AnimatedFly()); }
 
 private:
-    engine::Routine Fly();
+    engine::Routine AnimatedFly();
     void SendPiece(int piece);
     /// -1 to 1; negative is left.
     float SideOf(int piece, int bend) const;

@@ -33,7 +33,11 @@ void ShopItemView::Describe(engine::Type<ShopItemView>& type) {
         .Operation<&ShopItemView::ShowAdsButton>("ShowAdsButton")
         .Operation<&ShopItemView::ShowEquippedButton>("ShowEquippedButton")
         .Operation<&ShopItemView::Purchase>("Purchase")
-        .Operation<&ShopItemView::Preview>("Preview");
+        .Operation<&ShopItemView::Preview>("Preview")
+        .Operation<&ShopItemView::ResetView>("ResetView")
+        .Operation<&ShopItemView::Enable>("Enable")
+        .Operation<&ShopItemView::Disable>("Disable")
+        .Operation<&ShopItemView::Hide>("Hide");
 }
 
 void ShopItemView::Initialize(engine::Ref<ShopItemData> shopItemData, PurchaseCallback onPurchase) {

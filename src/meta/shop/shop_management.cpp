@@ -18,6 +18,8 @@ void ShopManagement::Describe(engine::Type<ShopManagement>& type) {
         .Operation<&ShopManagement::Buy>("Buy")
         .Operation<&ShopManagement::Equip>("Equip")
         .Operation<&ShopManagement::Try>("Try")
+        .Operation<&ShopManagement::EquipPreview>("EquipPreview")
+        .Operation<&ShopManagement::GetAds>("GetAds")
         .Operation<&ShopManagement::ResetPreview>("ResetPreview")
         .Operation<&ShopManagement::CheckItemsState>("CheckItemsState");
 }
@@ -42,7 +44,7 @@ void ShopManagement::Initialize() {
 void ShopManagement::OnItemPurchase(engine::Ref<ShopItemView> view, bool preview) {
     const Item item = view->Data();
     if (preview) {
-        OnItemSelectedOnStart.Raise(item);
+        EquipPreview(view);
     } else if (item->CanEquip()) {
         Equip(item);
     } else if (item->CanBuy()) {
@@ -79,9 +81,11 @@ void ShopManagement::UnEquipExcept(Item item) {
     }
 }
 
+void ShopManagement::EquipPreview(engine::Ref<ShopItemView> view) { OnItemSelectedOnStart.Raise(view->Data()); }
+
 void ShopManagement::ResetPreview() {
-    for (const Item& item : _shopItemData) {
-        if (item->Equipped()) OnItemSelectedOnStart.Raise(item);
+    for (const engine::Ref<ShopItemView>& view : _shopItemViewInstances) {
+        if (view->Data()->Equipped()) EquipPreview(view);
     }
 }
 

@@ -23,6 +23,9 @@ public:
     void Buy(Item item);
     void Equip(Item item) { Select(item, OnItemSelected); }
     void Try(Item item);
+    void EquipPreview(engine::Ref<ShopItemView> view);
+    /// This shop gives nothing for adverts.
+    void GetAds(engine::Ref<ShopItemView> /*view*/) {}
     /// Shows the equipped item again.
     void ResetPreview();
     void CheckItemsState();

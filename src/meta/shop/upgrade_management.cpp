@@ -48,13 +48,14 @@ void UpgradeManagement::Describe(engine::Type<UpgradeManagement>& type) {
         .Field<&UpgradeManagement::_exclemationSign>("_exclemationSign")
         .Field<&UpgradeManagement::onItemManualUpgrade>("onItemManualUpgrade")
         .Operation<&UpgradeManagement::CheckItemsState>("CheckItemsState")
+        .Operation<&UpgradeManagement::CheckHasMoneyForUpgrades>("CheckHasMoneyForUpgrades")
         .Operation<&UpgradeManagement::ResetUpgrades>("ResetUpgrades");
 }
 
 void UpgradeManagement::Wake() {
     for (const UpgradeEvent& entry : _upgradeEvents) {
         entry.upgradeItemData->onValueChanged.Add(this, [&entry](float value) { entry.onUpgraded.Raise(value); });
-        entry.upgradeItemData->onChangesDone.Add(this, &UpgradeManagement::CheckLevel);
+        entry.upgradeItemData->onChangesDone.Add(this, &UpgradeManagement::OnChangesDoneHandler);
     }
 }
 
@@ -77,7 +78,8 @@ void UpgradeManagement::CheckItemsState() {
 
         const bool forAdvert = !CanAfford(upgrade) && upgrade.Level() > 0 && RewardOffers::AreOpen();
         forAdvert ? upgrade.MakeForAds() : upgrade.MakeForCurrency();
-        forAdvert || CanAfford(upgrade) ? entry.shopItemView->Enable() : entry.shopItemView->Disable();
+        const bool obtainable = forAdvert || CanAfford(upgrade);
+        obtainable ? entry.shopItemView->Enable() : entry.shopItemView->Disable();
         entry.shopItemView->ResetView();
     }
     CheckHasMoneyForUpgrades();

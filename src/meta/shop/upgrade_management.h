@@ -46,6 +46,7 @@ public:
 
 private:
     void Initialize();
+    void OnChangesDoneHandler() { CheckLevel(); }
     void CheckLevel();
     void OnPurchase(engine::Ref<ShopItemView> view, bool preview);
     void BuyUpgradeForMoney(UpgradeItemData& upgrade);

@@ -63,7 +63,8 @@ void BounceButton::Describe(engine::Type<BounceButton>& type) {
         .Operation<&BounceButton::Enable>("Enable")
         .Operation<&BounceButton::Disable>("Disable")
         .Operation<&BounceButton::SetInteractable>("SetInteractable")
-        .Operation<&BounceButton::ValidateInteractable>("ValidateInteractable");
+        .Operation<&BounceButton::ValidateInteractable>("ValidateInteractable")
+        .Operation<&BounceButton::ChangeOutlineWidth>("ChangeOutlineWidth");
 }
 
 void BounceButton::Wake() {
@@ -126,14 +127,18 @@ engine::Tween BounceButton::MoveUp(float value, float duration, engine::Ease eas
 // Also called before waking: views colour and disable their buttons while these are still hidden.
 void BounceButton::CreateLayers() {
     if (_eventTrigger) return;
-    CreateLayer(_shadow, "Shadow", 0);
-    CreateLayer(_outline, "Outline", 1);
-    CreateLayer(_face, "Face", 2);
+    CreateShadow();
+    CreateBack();
+    CreateFace();
+    CreateEventTrigger();
+    ValidateLayers();
+}
+
+void BounceButton::CreateEventTrigger() {
     CreateLayer(_eventTriggerGroup, "EventTrigger", 3);
     engine::SceneObject& target = _eventTriggerGroup.rect->Object();
     _eventTrigger = target.Get<engine::EventTrigger>();
     if (!_eventTrigger) _eventTrigger = target.Add<engine::EventTrigger>();
-    ValidateLayers();
 }
 
 void BounceButton::CreateLayer(RectImageGroup& layer, const char* name, int order) {

@@ -77,6 +77,10 @@ private:
     static constexpr float _timeMult = 0.75f;  ///< Of the breathing's durations.
 
     void CreateLayers();
+    void CreateShadow() { CreateLayer(_shadow, "Shadow", 0); }
+    void CreateBack() { CreateLayer(_outline, "Outline", 1); }
+    void CreateFace() { CreateLayer(_face, "Face", 2); }
+    void CreateEventTrigger();
     void CreateLayer(RectImageGroup& layer, const char* name, int order);
     void ValidateLayers();
 

@@ -5,6 +5,8 @@
 /// Passes the clicks of the end screen's button, on the same object, on to code.
 class FinishButton : public engine::Component {
 public:
+    static void Describe(engine::Type<FinishButton>& type) { type.Operation<&FinishButton::Press>("Press"); }
+
     engine::Event<> Pressed;
 
     void Wake() override { _button = Object().Get<Usable::BounceButton::Scripts::BounceButton>(); }

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/shell/level_management.h"
+#include "meta/weapons/unlock_progress.h"
 
 using engine::Ref;
 using engine::Sprite;
@@ -74,6 +75,7 @@ void LevelBundleView::Describe(engine::Type<LevelBundleView>& type) {
         .Field<&Self::_nextLocationLevelText>("_nextLocationLevelText")
         .Field<&Self::_locationViews>("_locationViews")
         .Field<&Self::_levelEvents>("_levelEvents")
+        .Field<&Self::_progressItemData>("_progressItemData")
         .Field<&Self::_levelCells>("_levelCells")
         .Field<&Self::_completedColor>("_completedColor")
         .Field<&Self::_unCompletedColor>("_unCompletedColor")
@@ -83,7 +85,8 @@ void LevelBundleView::Describe(engine::Type<LevelBundleView>& type) {
         .Field<&Self::_mainColorBack>("_mainColorBack")
         .Field<&Self::_levelCountInSet>("_levelCountInSet")
         .Range(1, 100)
-        .Operation<&Self::UpdateView>("UpdateView");
+        .Operation<&Self::UpdateView>("UpdateView")
+        .Operation<&Self::Preview>("Preview");
 }
 
 std::string LevelBundleView::GetSceneName() {

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/scene/component.h"
 
+class ProgressBaseItemData;
+
 namespace engine {
 class Image;
 class RectTransform;
@@ -90,6 +92,7 @@ private:
     engine::Ref<engine::Text> _nextLocationLevelText;
     std::vector<LocationView> _locationViews;
     std::vector<LevelEvents> _levelEvents;
+    std::vector<engine::Ref<ProgressBaseItemData>> _progressItemData;  ///< May be set, to no effect.
     std::vector<engine::Ref<LevelCell>> _levelCells;
     engine::Color _completedColor, _unCompletedColor, _completedColorBack, _unCompletedColorBack;
     engine::Color _mainColor, _mainColorBack;

@@ -64,6 +64,7 @@ void TweenPiece::Describe(engine::Type<TweenPiece>& type) {
         .Field<&TweenPiece::valueType>("valueType")
         .Field<&TweenPiece::componentType>("componentType")
         .Field<&TweenPiece::optionType>("optionType")
+        .Field<&TweenPiece::local>("local")
         .Field<&TweenPiece::connectionType>("connectionType");
 }
 

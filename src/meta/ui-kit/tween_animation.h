@@ -44,6 +44,7 @@ struct TweenPiece {
     TweenUtility::Data::ValueType valueType = {};  ///< Which of the values an editor shows.
     TweenUtility::Data::ComponentType componentType = {};
     std::string optionType;  ///< A member of the component type's `Animations` list.
+    bool local = false;      ///< May be set, to no effect.
     TweenUtility::SequenceConnectionType connectionType = {};
 };
 

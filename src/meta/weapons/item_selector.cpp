@@ -85,7 +85,7 @@ void ItemSelector::CreateCell(const ItemAction& entry) {
 
 void ItemSelector::OnEquipped(const ItemAction& entry) {
     _currentData = _selectedData = entry.item;
-    _selectedIsEquipable = entry.equipable;
+    _selectedItem = &entry;
     const Ref<WeaponBaseItem> weapon = WeaponOf(entry.item);
     entry.action.Raise(weapon);
     equipped.Raise(weapon);
@@ -94,7 +94,7 @@ void ItemSelector::OnEquipped(const ItemAction& entry) {
 }
 
 void ItemSelector::Equip() {
-    if (!_selectedData || _selectedData->IsEquipped() || !_selectedIsEquipable) return;
+    if (!_selectedData || _selectedData->IsEquipped() || !IsSelectionEquipable()) return;
     _selectedData->Equip();
     equipped.Raise(WeaponOf(_selectedData));
     DisableEquipButton();
@@ -103,10 +103,10 @@ void ItemSelector::Equip() {
 void ItemSelector::Select(Ref<EquipableItemData> data) {
     _selectedData = data;
     for (const ItemAction& entry : _itemList) {
-        if (entry.item == data) _selectedIsEquipable = entry.equipable;
+        if (entry.item == data) _selectedItem = &entry;
     }
     selection.Raise(WeaponOf(data));
-    ShowEquipButton(_selectedIsEquipable && data != _currentData && data->State() == ItemState::AvailableToEquip);
+    ShowEquipButton(IsSelectionEquipable() && data != _currentData && data->State() == ItemState::AvailableToEquip);
 }
 
 void ItemSelector::UnEquipExcept(const ItemAction& itemAction) {

@@ -40,6 +40,7 @@ private:
     void CreateCell(const ItemAction& entry);
     void OnEquipped(const ItemAction& entry);
     void ShowEquipButton(bool shown);
+    bool IsSelectionEquipable() const { return _selectedItem && _selectedItem->equipable; }
 
     std::vector<ItemAction> _itemList;
     engine::Ref<engine::Template> _viewPrefab;
@@ -47,6 +48,6 @@ private:
     engine::Ref<Usable::BounceButton::Scripts::BounceButton> _equipButton;  ///< Shown and hidden by its parent.
     bool _equipableOnly = false;  ///< A tap equips at once, and what can't be equipped gets no cell.
     engine::Ref<EquipableItemData> _selectedData;
-    bool _selectedIsEquipable = false;
+    const ItemAction* _selectedItem = nullptr;  ///< In `_itemList`, which never changes.
     engine::Ref<EquipableItemData> _currentData;
 };

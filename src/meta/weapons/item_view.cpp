@@ -17,8 +17,12 @@ void ItemView::Describe(engine::Type<ItemView>& type) {
         .Field<&ItemView::_image>("_image")
         .Field<&ItemView::_stateActions>("_stateActions")
         .Field<&ItemView::onSetAsUnequipable>("onSetAsUnequipable")
+        .Field<&ItemView::_itemData>("_itemData")
+        .Field<&ItemView::_equipableItemData>("_equipableItemData")
         .Operation<&ItemView::UpdateView>("UpdateView")
         .Operation<&ItemView::UpdateState>("UpdateState")
+        .Operation<&ItemView::SubscribeStateChanging>("SubscribeStateChanging")
+        .Operation<&ItemView::UnsubscribeStateChanging>("UnsubscribeStateChanging")
         .Operation<&ItemView::SetAsUnequipable>("SetAsUnequipable");
 }
 
@@ -57,7 +61,7 @@ void ItemView::UpdateState(Ref<EquipableItemData> data) {
 
 void ItemView::SubscribeStateChanging() {
     UnsubscribeStateChanging();
-    if (_equipableItemData) _equipableItemData->OnStateChanged.Add(this, [this] { UpdateState(_equipableItemData); });
+    if (_equipableItemData) _equipableItemData->OnStateChanged.Add(this, &ItemView::SpecificStateUpdate);
 }
 
 void ItemView::UnsubscribeStateChanging() {

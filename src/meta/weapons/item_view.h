@@ -46,6 +46,8 @@ public:
     void SubscribeButton(ItemState state, std::function<void()> action);
 
 private:
+    void SpecificStateUpdate(ItemState /*state*/) { UpdateState(_equipableItemData); }
+
     engine::Ref<engine::Text> _title;
     engine::Ref<engine::Image> _image;
     std::vector<StateAction> _stateActions;

@@ -68,7 +68,8 @@ void ItemProgressManagement::Describe(engine::Type<ItemProgressManagement>& type
         .Field<&Self::onItemOpenPredict>("onItemOpenPredict")
         .Operation<&Self::LaunchProgress>("LaunchProgress")
         .Operation<&Self::Finish>("Finish")
-        .Operation<&Self::OpenItem>("OpenItem");
+        .Operation<&Self::OpenItem>("OpenItem")
+        .Operation<&Self::SelectNewItem>("SelectNewItem");
 }
 
 void ItemProgressManagement::Start() {

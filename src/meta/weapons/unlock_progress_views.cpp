@@ -62,6 +62,8 @@ void TextItemProgressView::Describe(engine::Type<TextItemProgressView>& type) {
     type.Base<ItemProgressView>()
         .Field<&TextItemProgressView::_progressText>("_progressText")
         .Required()
+        .Field<&TextItemProgressView::_enableAnimation>("_enableAnimation")
+        .Field<&TextItemProgressView::_animationDuration>("_animationDuration")
         .Operation<&TextItemProgressView::Preview>("Preview");
 }
 

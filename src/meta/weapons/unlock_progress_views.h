@@ -66,4 +66,6 @@ private:
     void OnShow(const ProgressBaseItemData& data) override { Preview(data.Progress()); }
 
     engine::Ref<engine::Text> _progressText;
+    bool _enableAnimation = false;  ///< This and the next may be set, to no effect.
+    float _animationDuration = 0;
 };

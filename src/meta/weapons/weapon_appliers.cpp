@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "foundation/shell/level_management.h"
+#include "player/control/item_controller.h"
 #include "player/hud/weapon_info.h"
 #include "player/weapons/gun.h"
 #include "player/weapons/launcher_weapon.h"
@@ -29,6 +30,8 @@ void WeaponAmmoCountChanger::WeaponInfo::Describe(engine::Type<WeaponInfo>& type
 
 void WeaponAmmoCountChanger::Describe(engine::Type<WeaponAmmoCountChanger>& type) {
     type.Field<&WeaponAmmoCountChanger::_weaponInfos>("_weaponInfos")
+        .Field<&WeaponAmmoCountChanger::_level>("_level")
+        .Field<&WeaponAmmoCountChanger::_equipmentEnabler>("_equipmentEnabler")
         .Field<&WeaponAmmoCountChanger::_uiWeaponInfo>("_uiWeaponInfo")
         .Operation<&WeaponAmmoCountChanger::UpdateUpgrades>("UpdateUpgrades");
 }
@@ -106,13 +109,16 @@ void WeaponReloadSpeedChanger::WeaponInfo::Describe(engine::Type<WeaponInfo>& ty
 
 void WeaponReloadSpeedChanger::Describe(engine::Type<WeaponReloadSpeedChanger>& type) {
     type.Field<&WeaponReloadSpeedChanger::_weaponInfos>("_weaponInfos")
+        .Field<&WeaponReloadSpeedChanger::_level>("_level")
+        .Field<&WeaponReloadSpeedChanger::_equipmentEnabler>("_equipmentEnabler")
         .Operation<&WeaponReloadSpeedChanger::Upgrade>("Upgrade");
 }
 
 void WeaponReloadSpeedChanger::Upgrade(int level) {
+    _level = level;
     for (const WeaponInfo& info : _weaponInfos) {
         if (!info.weapon->EInfo().As<GunInfo>()) continue;
-        const float speed = info.initialReloadSpeed + info.stepPerUpgrade * static_cast<float>(level);
+        const float speed = info.initialReloadSpeed + info.stepPerUpgrade * static_cast<float>(_level);
         SetReloadSpeedSoon(*this, info.weapon, std::min(speed, info.maxReloadSpeed));
     }
 }

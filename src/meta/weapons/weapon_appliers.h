@@ -3,6 +3,8 @@
 #include "foundation/framework/editable_list.h"
 #include "meta/weapons/weapon_base_item.h"
 
+class EquipmentEnabler;
+
 namespace Vantor::Equipment {
 class ProjectileWeapon;
 }
@@ -41,6 +43,8 @@ public:
 private:
     WeaponInfoList _weaponInfos;
     engine::Ref<Vantor::UserInterface::UI_WeaponInfo> _uiWeaponInfo;  ///< Found in the scene when empty.
+    int _level = 0;                                                   ///< This and the next may be set, to no effect.
+    engine::Ref<EquipmentEnabler> _equipmentEnabler;
 };
 
 /// Sets the reload speed of hitscan guns from an upgrade's level.
@@ -62,4 +66,6 @@ public:
 
 private:
     WeaponInfoList _weaponInfos;
+    int _level = 0;                                   ///< The last one handed in.
+    engine::Ref<EquipmentEnabler> _equipmentEnabler;  ///< May be set, to no effect.
 };

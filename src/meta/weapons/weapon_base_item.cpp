@@ -90,6 +90,7 @@ void WeaponBaseItem::Describe(engine::Type<WeaponBaseItem>& type) {
         .Field<&WeaponBaseItem::FirstStarEasyUpgrade>("FirstStarEasyUpgrade")
         .Operation<&WeaponBaseItem::Update>("Update")
         .Operation<&WeaponBaseItem::UpgradeStar>("UpgradeStar")
+        .Operation<&WeaponBaseItem::UpdateSkin>("UpdateSkin")
         .Operation<&WeaponBaseItem::TestInit>("TestInit")
         .Operation<&WeaponBaseItem::ClearSaves>("ClearSaves");
 }

@@ -35,7 +35,8 @@ void WeaponCharacterView::Describe(engine::Type<WeaponCharacterView>& type) {
         .Operation<&Self::UpgradeEffect>("UpgradeEffect")
         .Operation<&Self::EnableView>("EnableView")
         .Operation<&Self::DisableView>("DisableView")
-        .Operation<&Self::AlignWeapons>("AlignWeapons");
+        .Operation<&Self::AlignWeapons>("AlignWeapons")
+        .Operation<&Self::AlignWeaponsTransform>("AlignWeaponsTransform");
 }
 
 void WeaponCharacterView::OnEnabled() {
@@ -62,14 +63,14 @@ void WeaponCharacterView::Equip(const ItemObject& itemObject) {
         item.weaponObject->SetActive(shown);
         if (!shown) continue;
         _animator->Play(item.animationName);
-        _shownWeapon = item.weaponObject;
+        _selectedItemObject = &item;
     }
 }
 
 void WeaponCharacterView::UpgradeEffect() {
     _upgEffectTween.Kill();
-    if (!_shownWeapon) return;
-    const auto renderer = _shownWeapon->GetInChildren<engine::MeshRenderer>();
+    if (!_selectedItemObject) return;
+    const auto renderer = _selectedItemObject->weaponObject->GetInChildren<engine::MeshRenderer>();
     _effect->SetShapeRenderer(renderer);
     _effect->Play();
 
@@ -96,7 +97,7 @@ void WeaponCharacterView::AlignWeaponsTransform() {
 }
 
 void WeaponCharacterView::ShowWeapon(bool shown) {
-    if (_shownWeapon) _shownWeapon->SetActive(shown);
+    if (_selectedItemObject) _selectedItemObject->weaponObject->SetActive(shown);
 }
 
 void WeaponUpgradeEffect::Describe(engine::Type<WeaponUpgradeEffect>& type) {

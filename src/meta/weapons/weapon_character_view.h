@@ -48,7 +48,7 @@ private:
     std::vector<ItemObject> _items;
     engine::Ref<engine::SceneObject> _rightHand, _leftHand;
     engine::Ref<engine::ParticleSystem> _effect;
-    engine::Ref<engine::SceneObject> _shownWeapon;
+    const ItemObject* _selectedItemObject = nullptr;  ///< In `_items`, which never changes.
     engine::Tween _upgEffectTween;
 };
 

@@ -43,10 +43,17 @@ void WeaponUpgradeView::Describe(engine::Type<WeaponUpgradeView>& type) {
         .Field<&Self::_fastUpgradeText>("_fastUpgradeText")
         .Field<&Self::_basicView>("_basicView")
         .Field<&Self::onUpgraded>("onUpgraded")
+        .Field<&Self::_currentWeapon>("_currentWeapon")
         .Operation<&Self::ChangeWeapon>("ChangeWeapon")
         .Operation<&Self::ChangeCompareWeapon>("ChangeCompareWeapon")
         .Operation<&Self::ClearCompare>("ClearCompare")
-        .Operation<&Self::UpdateView>("UpdateView");
+        .Operation<&Self::UpdateView>("UpdateView")
+        .Operation<&Self::PurchaseCurrencyInList>("PurchaseCurrencyInList")
+        .Operation<&Self::PurchaseAdsInList>("PurchaseAdsInList")
+        .Operation<&Self::PurchaseCurrencyFast>("PurchaseCurrencyFast")
+        .Operation<&Self::PurchaseAdsFast>("PurchaseAdsFast")
+        .Operation<&Self::PurchaseCurrency>("PurchaseCurrency")
+        .Operation<&Self::PurchaseAds>("PurchaseAds");
 }
 
 void WeaponUpgradeView::OnEnabled() {
@@ -142,34 +149,54 @@ void WeaponUpgradeView::UpdateCompareParametersInfo(const WeaponBaseItem& weapon
     std::invoke(show, *_ammoCount, weapon.Ammo, compare.Ammo, false);
 }
 
-void WeaponUpgradeView::PurchaseCurrency(bool fast) {
-    if (!CanSell() || !_allowedUpgrade || Economics::Instance()->Currency() < _currentWeapon->CurrentPrice()) return;
-    Economics::Instance()->Reduce(_currentWeapon->CurrentPrice());
-    Purchase(fast, "money");
+void WeaponUpgradeView::PurchaseCurrencyInList() {
+    _fastUpgrade = false;
+    PurchaseCurrency();
 }
 
-void WeaponUpgradeView::PurchaseAds(bool fast) {
+void WeaponUpgradeView::PurchaseAdsInList() {
+    _fastUpgrade = false;
+    PurchaseAds();
+}
+
+void WeaponUpgradeView::PurchaseCurrencyFast() {
+    _fastUpgrade = true;
+    PurchaseCurrency();
+}
+
+void WeaponUpgradeView::PurchaseAdsFast() {
+    _fastUpgrade = true;
+    PurchaseAds();
+}
+
+void WeaponUpgradeView::PurchaseCurrency() {
+    if (!CanSell() || !_allowedUpgrade || Economics::Instance()->Currency() < _currentWeapon->CurrentPrice()) return;
+    Economics::Instance()->Reduce(_currentWeapon->CurrentPrice());
+    Purchase("money");
+}
+
+void WeaponUpgradeView::PurchaseAds() {
     if (!CanSell() || !_allowedUpgrade) return;
-    RewardOffers::Show(*this, "ads_weapon_upgrade", [this, fast] {
-        if (CanSell()) Purchase(fast, "ads");
+    RewardOffers::Show(*this, "ads_weapon_upgrade", [this] {
+        if (CanSell()) Purchase("ads");
     });
 }
 
-void WeaponUpgradeView::Purchase(bool fast, const char* paidWith) {
+void WeaponUpgradeView::Purchase(const char* paidWith) {
     onUpgraded.Raise();
     WeaponBaseItem& weapon = *_currentWeapon;
     if (weapon.IsStarUpgradeState()) {
         weapon.UpgradeStar();
-        fast ? ShowPopUp("NEW SKIN!") : UpdateView();
+        _fastUpgrade ? ShowPopUp("NEW SKIN!") : UpdateView();
     } else {
-        PurchaseStep(weapon, fast);
+        PurchaseStep(weapon);
     }
     CustomEvents::SendNamePlacementParams(
         "weapon_upgrade",
         {{"result", paidWith}, {"weapon_id", weapon.ID}, {"level", std::to_string(weapon.UpgradeLevel())}});
 }
 
-void WeaponUpgradeView::PurchaseStep(WeaponBaseItem& weapon, bool fast) {
+void WeaponUpgradeView::PurchaseStep(WeaponBaseItem& weapon) {
     weapon.Update();
     const auto nextIncrease = [&weapon](const WeaponBaseItem::UpgradeValue& stat) {
         return stat.GetDifferenceOnUpgrade(weapon.UpgradeLevel(), weapon.FirstStarEasyUpgrade);
@@ -178,7 +205,7 @@ void WeaponUpgradeView::PurchaseStep(WeaponBaseItem& weapon, bool fast) {
     const float reload = nextIncrease(weapon.ReloadDuration);
     const float ammo = nextIncrease(weapon.Ammo);
 
-    if (fast) {
+    if (_fastUpgrade) {
         return ShowPopUp((damage != 0 ? WithSign(damage) + " Damage\n" : "") +
                          (reload != 0 ? fmt::format("{} Reload Duration\n", reload) : "") +
                          (ammo != 0 ? WithSign(ammo) + " Ammo" : ""));

@@ -21,10 +21,13 @@ public:
     void ClearCompare() { ChangeCompareWeapon(nullptr); }
     void UpdateView();
 
-    void PurchaseCurrencyInList() { PurchaseCurrency(false); }
-    void PurchaseAdsInList() { PurchaseAds(false); }
-    void PurchaseCurrencyFast() { PurchaseCurrency(true); }
-    void PurchaseAdsFast() { PurchaseAds(true); }
+    void PurchaseCurrencyInList();
+    void PurchaseAdsInList();
+    void PurchaseCurrencyFast();
+    void PurchaseAdsFast();
+    /// These two celebrate as the last button that was pressed does.
+    void PurchaseCurrency();
+    void PurchaseAds();
 
 private:
     using Buttons = std::vector<engine::Ref<Usable::BounceButton::Scripts::BounceButton>>;
@@ -37,10 +40,8 @@ private:
     void UpdateCompareParametersInfo(const WeaponBaseItem& weapon, const WeaponBaseItem& compare);
 
     bool CanSell() const { return _currentWeapon && !_basicView && !_currentWeapon->IsMaxed(); }
-    void PurchaseCurrency(bool fast);
-    void PurchaseAds(bool fast);
-    void Purchase(bool fast, const char* paidWith);
-    void PurchaseStep(WeaponBaseItem& weapon, bool fast);
+    void Purchase(const char* paidWith);
+    void PurchaseStep(WeaponBaseItem& weapon);
     void ShowPopUp(const std::string& text);
     /// Sells nothing for that long, and then shows the weapon anew.
     void HoldPurchases(float seconds);
@@ -60,4 +61,5 @@ private:
 
     Weapon _currentWeapon, _compareWeapon;
     bool _allowedUpgrade = true;
+    bool _fastUpgrade = true;
 };

@@ -7,8 +7,6 @@
 namespace Ad::ADS {
 namespace {
 
-constexpr float kUnitsPerInch = 160;
-
 engine::BannerAdverts& Banners() { return engine::AdvertNetwork::Current().Banners(); }
 
 }  // namespace
@@ -19,7 +17,9 @@ void BannerAd::Describe(engine::Type<BannerAd>& type) {
         .Operation<&BannerAd::ShowBanner>("ShowBanner");
 }
 
-float BannerAd::BannerHeight() { return Banners().AdaptiveHeight() * engine::Screen::kDotsPerInch / kUnitsPerInch; }
+float BannerAd::BannerHeight() {
+    return Banners().AdaptiveHeight() * engine::Screen::kDotsPerInch / engine::BannerAdverts::kUnitsPerInch;
+}
 
 void BannerAd::InitializeBannerAds() {
     Banners().onLoaded.Add(this, &BannerAd::OnLoaded);

@@ -9,6 +9,7 @@ namespace {
 constexpr float kHeaderProbeTimeout = 5;
 constexpr float kSecondsBetweenHeaderProbes = 5;
 constexpr float kSecondsBetweenPlainProbes = 10;
+constexpr float kNoTimeout = 0;
 constexpr int kStatusOk = 200;
 
 auto SendProbe(engine::WebRequest::Method method, float timeout) {
@@ -34,7 +35,7 @@ engine::Routine InternetDetectionOperator::Probe() {
 
 engine::Routine Ad::Tools::SettingsExtensions::Probe() {
     while (true) {
-        auto request = SendProbe(engine::WebRequest::Method::Get, 0);
+        auto request = SendProbe(engine::WebRequest::Method::Get, kNoTimeout);
         while (!request->Poll()) co_await engine::NextFrame();
         _isConnected = request->Poll()->error.empty();
         request.reset();

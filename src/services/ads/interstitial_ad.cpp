@@ -13,7 +13,7 @@ namespace {
 using Saves::SaveSystem;
 
 constexpr std::string_view kShowedKey = "interstitial_showed";
-constexpr int kUnsavedDuration = 30;
+constexpr int kUnsavedDuration = 30;  // Seconds.
 
 /// A pacing value that can be tuned remotely, and is remembered.
 struct Tunable {
@@ -46,7 +46,9 @@ engine::RunScoped<Pacing> pacing;
 void InterstitialAd::Describe(engine::Type<InterstitialAd>& type) {
     type.Field<&InterstitialAd::_adUnitId>("_adUnitId")
         .Operation<&InterstitialAd::InitializeInterstitialAds>("InitializeInterstitialAds")
-        .Operation<&InterstitialAd::LoadInterstitial>("LoadInterstitial");
+        .Operation<&InterstitialAd::LoadInterstitial>("LoadInterstitial")
+        .Operation<&InterstitialAd::Reload>("Reload")
+        .Operation<&InterstitialAd::ReloadAfterRewarded>("ReloadAfterRewarded");
 }
 
 float InterstitialAd::firstReloadDuration() { return static_cast<float>(pacing->first.value); }
@@ -60,6 +62,10 @@ void InterstitialAd::SetAfterRewardedReloadDuration(int seconds) { pacing->after
 void InterstitialAd::SetDefaultLevelStart(int level) { pacing->levelStart.Set(level); }
 
 InterstitialAd::InterstitialAd() : _unit(engine::AdvertFormat::Interstitial) {}
+
+void InterstitialAd::AfterFrame() {
+    if (_showing) engine::Time::SetScale(0);
+}
 
 void InterstitialAd::InitializeInterstitialAds() {
     for (Tunable* duration : {&pacing->first, &pacing->usual, &pacing->afterRewarded})
@@ -103,24 +109,29 @@ void InterstitialAd::Delay(float seconds) {
     engine::DelayedCall(*this, seconds, [this] { _reloading = false; });
 }
 
+void InterstitialAd::SetShowing(bool showing) {
+    _showing = showing;
+    engine::Time::SetScale(showing ? 0 : 1);
+}
+
 void InterstitialAd::OnLoadFailed() {
     CallLater(_unit.NextRetryDelay(), [this] { LoadInterstitial(); });
 }
 
 void InterstitialAd::OnDisplayed() {
     _unit.ReportDisplay(true);
-    engine::Time::SetScale(0);
+    SetShowing(true);
 }
 
 void InterstitialAd::OnDisplayFailed() {
     _unit.ReportDisplay(false);
-    engine::Time::SetScale(1);
+    SetShowing(false);
     LoadInterstitial();
 }
 
 void InterstitialAd::OnHidden() {
     _unit.ReportWatched();
-    engine::Time::SetScale(1);
+    SetShowing(false);
     LoadInterstitial();
     SaveSystem::Save(1, kShowedKey);
     _currentReloadDuration = defaultReloadDuration();

@@ -26,6 +26,9 @@ public:
 
     InterstitialAd();
 
+    /// Whatever restores the time behind an advert, as a level load does, has to wait for it to close.
+    void AfterFrame() override;
+
     void InitializeInterstitialAds();
 
     bool Available() const;
@@ -42,6 +45,7 @@ private:
     /// Whichever pending pause ends first lifts them all.
     void Delay(float seconds);
 
+    void SetShowing(bool showing);
     void OnLoadFailed();
     void OnDisplayed();
     void OnDisplayFailed();
@@ -51,6 +55,7 @@ private:
     AdvertUnit _unit;
     float _currentReloadDuration = 0;
     bool _reloading = false;
+    bool _showing = false;
 };
 
 }  // namespace Ad::ADS

@@ -18,7 +18,8 @@ void SoundManagement::Describe(engine::Type<SoundManagement>& type) {
         .Required()
         .Operation<&SoundManagement::EnableMusic>("EnableMusic")
         .Operation<&SoundManagement::DisableMusic>("DisableMusic")
-        .Operation<&SoundManagement::SwitchMusic>("SwitchMusic");
+        .Operation<&SoundManagement::SwitchMusic>("SwitchMusic")
+        .Operation<&SoundManagement::UpdateState>("UpdateState");
 }
 
 void SoundManagement::WakeAsInstance() {
@@ -41,14 +42,14 @@ void MusicSwitcher::Describe(engine::Type<MusicSwitcher>& type) {
         .Operation<&MusicSwitcher::Switch>("Switch");
 }
 
-void MusicSwitcher::Start() {
+void MusicSwitcher::ShowSetting() const {
     if (const auto sound = SoundManagement::Instance()) Show(!sound->SoundStates.musicDisabled);
 }
 
 void MusicSwitcher::OnEnabled() {
     if (const auto sound = SoundManagement::Instance()) sound->OnMusicStatChanged.Add(this, &MusicSwitcher::Show);
     // Another switch may have been pressed while this one was hidden.
-    Start();
+    ShowSetting();
 }
 
 void MusicSwitcher::OnDisabled() {

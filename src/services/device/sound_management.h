@@ -39,13 +39,14 @@ class MusicSwitcher : public engine::Component {
 public:
     static void Describe(engine::Type<MusicSwitcher>& type);
 
-    void Start() override;
+    void Start() override { ShowSetting(); }
     void OnEnabled() override;
     void OnDisabled() override;
 
     void Switch() { SoundManagement::Instance()->SwitchMusic(); }
 
 private:
+    void ShowSetting() const;
     void Show(bool musicOn) const;
 
     engine::Ref<engine::Image> _image;

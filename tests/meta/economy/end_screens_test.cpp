@@ -1,3 +1,4 @@
+#include "engine/platform/advert_view.h"
 #include "engine/ui/text.h"
 #include "foundation/shell/economics.h"
 #include "foundation/shell/event_manager.h"
@@ -70,6 +71,36 @@ TEST_F(EndScreens, EveryWayOutOfAWinPaysItsEarningsOnce) {
     }
 }
 
+TEST_F(EndScreens, ClosingTheGameOnAWinGivesWhatIsOwedOnce) {
+    for (const float seconds : {0.2f, 4.0f}) {
+        for (const char* key : {"@economics", "item_smg", "keys", "key_case_obtain"}) Saves::SaveSystem::Clear(key);
+        Saves::SaveSystem::Save(0.5f, "item_progress_smg");
+        Win(1);
+        game.RunSeconds(seconds);
+        if (game.CanPress("Unlock/**/Continue")) {
+            game.Press("Unlock/**/Continue");
+            game.RunSeconds(1);
+        }
+        game.Restart();
+        EXPECT_EQ(game.Balance(), 150) << seconds;
+        EXPECT_EQ(game.Saved("item_smg"), R"({"Value":3})");
+        EXPECT_EQ(game.Saved("keys"), R"({"Value":{"openedBoxNames":[],"keyCount":1}})");
+        EXPECT_EQ(game.Saved("key_case_obtain"), R"({"Value":{"overallAttempts":0,"caseAttempts":0}})");
+    }
+}
+
+TEST_F(EndScreens, TheNextLevelWaitsBehindAnInterstitial) {
+    Saves::SaveSystem::Save(0, "firstReloadDuration");
+    Saves::SaveSystem::Save(2, "@interstitial_attempts");
+    Win(3);
+    game.Press("Win/**/Collect");
+    EXPECT_FALSE(NextSceneLoads());
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    game.Find<engine::AdvertScreen>()->Close();
+    EXPECT_TRUE(NextSceneLoads());
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
 TEST_F(EndScreens, AWinStillLeadsOnWhenEveryWeaponIsUnlocked) {
     for (const std::string id : {"smg", "revolver", "assault_rifle", "shotgun", "crossbow", "hunting_rifle"}) {
         Saves::SaveSystem::Save(1.0f, "item_progress_" + id);
@@ -105,6 +136,22 @@ TEST_F(EndScreens, ADeathOffersAReviveAtNormalSpeedUntilTheCountdownEnds) {
     EXPECT_EQ(game.Balance(), 30);
 }
 
+TEST(CurrencyManipulator, GainsJoinTheEarningsAndLossesLeaveTheBalance) {
+    const std::tuple<std::string, int, int> cases[] = {
+        {"Add", 100, 3}, {"Remove", 97, 0}, {"Multiply", 100, 200}, {"Divide", 100, 0}};
+    for (const auto& [operation, balance, earnings] : cases) {
+        TestGame game;
+        game.Add(
+            fmt::format(R"({{"components": {{"Economics": {{}}, "Text": {{}}, "EconomicsTextView": {{"_text": "."}},
+            "CurrencyManipulator": {{"_operationValue": 3, "_operation": "{}"}}}}}})",
+                        operation));
+        Economics::Instance()->AddCurrency(100);
+        game.Find<CurrencyManipulator>()->Operate();
+        EXPECT_EQ(game.Find<engine::Text>()->GetText(), std::to_string(balance)) << operation;
+        EXPECT_EQ(Economics::Instance()->PopSeparate(), earnings) << operation;
+    }
+}
+
 TEST(CurrencyObtainAnimation, TenCoinsBendToTheirSideAndAllArrive) {
     const struct {
         std::string dispersion;
@@ -136,8 +183,9 @@ TEST(CurrencyObtainAnimation, TenCoinsBendToTheirSideAndAllArrive) {
             return obtained.Count() > 0;
         });
         game.RunFrames(2);
-        EXPECT_EQ(std::tuple(leftmost<-90, rightmost> 90, most, firsts.Count()), std::tuple(left, right, 10, 1))
-            << dispersion;
+        EXPECT_EQ(-leftmost > 90, left) << dispersion;
+        EXPECT_EQ(rightmost > 90, right) << dispersion;
+        EXPECT_EQ(std::pair(most, firsts.Count()), std::pair(10, 1));
         EXPECT_EQ(game.Object("Coins").ChildCount(), 2);
     }
 }

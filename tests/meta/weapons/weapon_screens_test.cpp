@@ -55,6 +55,9 @@ TEST(WeaponScreens, FromLevelThreeAnAdvertBuysWhatMoneyCannot) {
     game.WatchAdvert();
     EXPECT_EQ(game.Saved("item_shotgun"), R"({"Value":3})");
     EXPECT_EQ(game.Saved("item_pistol"), R"({"Value":1})");
+    EXPECT_THAT(game.ReportedEvents(),
+                testing::IsSupersetOf({R"(weapon_upgrade result="ads" weapon_id="pistol" level="2")",
+                                       R"(open_weapon result="get_ads" placement="main_menu")"}));
 }
 
 TEST(WeaponScreens, AMaxedWeaponTakesNoMoney) {
@@ -94,6 +97,16 @@ TEST(WeaponScreens, ComparesEquipsAndThenSellsAnotherWeapon) {
 
     game.Press("Weapons/**/Back");
     EXPECT_EQ(game.TextOf("Start/Quick/**/Buy/Price"), "205$");
+}
+
+TEST(WeaponScreens, AnInformationScreenWritesOutTheComparedWeapon) {
+    MenusGame game;
+    game.EnterEmptyLevel();
+    WeaponUpgradeView& view = *game.Find<WeaponUpgradeView>("**/Menus/Unlock");
+    view.ChangeWeapon(engine::Assets::Load<WeaponBaseItem>("armoury/pistol/stats"));
+    view.ChangeCompareWeapon(engine::Assets::Load<WeaponBaseItem>("armoury/crossbow/stats"));
+    EXPECT_EQ(game.TextOf("Unlock/**/Damage/**/Value"), "130");
+    EXPECT_EQ(game.TextOf("Unlock/**/Damage/**/Compared"), "+94");
 }
 
 TEST(WeaponReloadSpeedChanger, StopsAtItsMaximum) {
