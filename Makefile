@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CTEST = env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure --no-tests=error -j$(JOBS)
 
-.PHONY: play build test sanitize bench format clean setup configure
+.PHONY: play build test sanitize soak bench format clean setup configure
 
 play: configure
 	@cmake --build build -j$(JOBS) --target holdfire
@@ -18,6 +18,11 @@ sanitize: setup
 	@cmake --preset sanitize --log-level=WARNING >/dev/null
 	@cmake --build build-sanitize -j$(JOBS)
 	$(CTEST) --test-dir build-sanitize
+
+# The long forms of the survival tests.
+SEED ?= 1
+soak: build
+	HOLDFIRE_SOAK=$(SEED) $(CTEST) --test-dir build -R Survival
 
 bench: configure
 	@cmake --build build -j$(JOBS) --target bench

@@ -23,3 +23,4 @@ endforeach()
 
 add_test(NAME Layers COMMAND ${CMAKE_SOURCE_DIR}/tools/check-layers)
 add_test(NAME Formatting COMMAND ${CMAKE_SOURCE_DIR}/tools/format --check)
+add_test(NAME Programs COMMAND ${CMAKE_SOURCE_DIR}/tests/game/programs_test.py $<TARGET_FILE:holdfire>)

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <random>
 
 #include "app/command_line.h"
@@ -45,6 +46,9 @@ void Play(const CommandLine& options) {
         .gizmos = options.Has("--gizmos"),
     };
     const auto [width, height] = options.Size("--window", {540, 960});
+    if (const std::string first = settings.contentFolder + "/game.json"; !std::filesystem::exists(first)) {
+        throw UsageError(fmt::format("{} is missing; name the content folder with --content", first));
+    }
     const auto window = std::make_shared<engine::Window>(engine::Window::Settings{"Holdfire", width, height});
     engine::Application application(settings, DesktopPlatform(window), GameTypes());
     application.OpenScene(options.Text("--scene", engine::Scenes::NameAt(0)));

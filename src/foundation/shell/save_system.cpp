@@ -1,11 +1,15 @@
 #include "foundation/shell/save_system.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_scoped.h"
 #include "engine/platform/file_system.h"
 #include "engine/scene/application.h"
 
 namespace Saves {
 namespace {
+
+/// What the files that couldn't be written or removed should hold, by path: the run goes on as if they had been.
+engine::RunScoped<std::map<std::string, std::optional<std::string>>> unsaved;
 
 engine::FileSystem& Files() { return *engine::Outside<engine::FileSystem>(); }
 const std::string& DataFolder() { return engine::Application::Current().DataFolder(); }
@@ -43,17 +47,23 @@ std::string SaveSystem::CreatePath(std::string_view id) {
 }
 
 void SaveSystem::Clear(std::string_view fileName) {
+    const std::string path = CreatePath(fileName);
     try {
-        Files().Remove(CreatePath(fileName));
+        Files().Remove(path);
+        unsaved->erase(path);
     } catch (const engine::FileError& error) {
+        (*unsaved)[path] = std::nullopt;
         engine::LogError("Couldn't clear the save {}: {}", fileName, error.what());
     }
 }
 
 void SaveSystem::Write(std::string_view fileName, const engine::Json& json) {
+    const std::string path = CreatePath(fileName), text = json.DumpPretty();
     try {
-        ReplaceFile(CreatePath(fileName), json.DumpPretty());
+        ReplaceFile(path, text);
+        unsaved->erase(path);
     } catch (const engine::FileError& error) {
+        (*unsaved)[path] = text;
         engine::LogError("Couldn't save {}: {}", fileName, error.what());
     }
 }
@@ -61,7 +71,7 @@ void SaveSystem::Write(std::string_view fileName, const engine::Json& json) {
 bool SaveSystem::Read(std::string_view fileName, const std::function<void(const engine::Json&)>& take) {
     const std::string path = CreatePath(fileName);
     try {
-        const std::optional<std::string> text = Files().Read(path);
+        const std::optional<std::string> text = unsaved->contains(path) ? unsaved->at(path) : Files().Read(path);
         if (text) take(engine::Json::Parse(*text));
         return text.has_value();
     } catch (const engine::FileError& error) {

@@ -8,57 +8,13 @@
 #include "foundation/shell/level_management.h"
 #include "foundation/shell/save_action.h"
 #include "support/test_game.h"
+#include "support/watched_files.h"
 
 using engine::DiskFileSystem;
 using Saves::SaveSystem;
 using Record = LevelManagement::LevelIndexesData;
 
 namespace {
-
-/// Fails the operation of a chosen number, and every one after it, as a crash or a full disk would.
-class FailingFiles : public DiskFileSystem {
-public:
-    std::optional<int> operationsLeft;
-
-    std::unique_ptr<engine::OutputFile> Open(const std::string& path, Mode mode) override {
-        Operate();
-        return std::make_unique<File>(*this, DiskFileSystem::Open(path, mode));
-    }
-    void Rename(const std::string& from, const std::string& to) override {
-        Operate();
-        DiskFileSystem::Rename(from, to);
-    }
-    void CreateFolders(const std::string& path) override {
-        Operate();
-        DiskFileSystem::CreateFolders(path);
-    }
-
-private:
-    struct File : engine::OutputFile {
-        File(FailingFiles& files, std::unique_ptr<OutputFile> real) : files(files), real(std::move(real)) {}
-
-        void Write(std::string_view bytes) override {
-            real->Write(bytes.substr(0, bytes.size() / 2));
-            files.Operate();
-            real->Write(bytes.substr(bytes.size() / 2));
-        }
-        void Sync() override {
-            files.Operate();
-            real->Sync();
-        }
-        void Close() override {
-            files.Operate();
-            real->Close();
-        }
-
-        FailingFiles& files;
-        std::unique_ptr<OutputFile> real;
-    };
-
-    void Operate() {
-        if (operationsLeft && --*operationsLeft < 0) throw engine::FileError("no space left");
-    }
-};
 
 std::optional<std::string> TextOf(const std::string& path) { return DiskFileSystem().Read(path); }
 
@@ -82,17 +38,21 @@ TEST(SaveSystem, KeepsOneReadableFileForEachKey) {
     EXPECT_EQ(SaveSystem::Load("@economics", 7), 7);
 }
 
-TEST(SaveSystem, ASaveThatFailsAtAnyStepLeavesTheOldValue) {
-    const auto files = std::make_shared<FailingFiles>();
+TEST(SaveSystem, ASaveThatFailsAtAnyStepLastsForTheRunAndLeavesTheOldFile) {
+    const auto files = std::make_shared<WatchedFiles>();
     TestGame game({.platform = [&](engine::Platform& platform) { platform.Provide<engine::FileSystem>(files); }});
     const Record before{1, 1, 0, 1}, after{2, 2, 0, 3};
     SaveSystem::Save(before, "@level");
 
     int failures = 0;
     for (;; ++failures) {
-        files->operationsLeft = failures;
+        files->onStep = [stepsLeft = failures]() mutable {
+            if (--stepsLeft < 0) throw engine::FileError("no space left");
+        };
         SaveSystem::Save(after, "@level");
-        files->operationsLeft.reset();
+        files->onStep = [] {};
+        EXPECT_EQ(SaveSystem::Load("@level", Record()), after);
+        game.Restart();
         const bool failed = !game.TakeErrors().empty();
         ASSERT_EQ(SaveSystem::Load("@level", Record()), failed ? before : after) << "operation " << failures;
         if (!failed) break;
