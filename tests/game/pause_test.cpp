@@ -12,7 +12,7 @@ namespace {
 class FirstFightTest : public testing::Test, public engine::Tracked {
 protected:
     FirstFightTest() {
-        game.OpenScene(engine::Scenes::NameAt(1));
+        game.OpenScene("Level 01 [Desert]");
         Tap("**/Menus/Start/Play");
         EXPECT_TRUE(game.RunUntil(Gunner::IsFightOn));
         game.Find<Vantor::Player>()->UseItem.AddListener(this, [this] { ++shots; });

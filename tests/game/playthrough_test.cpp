@@ -7,6 +7,7 @@ namespace {
 using Policy = Playtest::Policy;
 
 constexpr int kCampaignLevels = 15;
+constexpr int kFirstLevelScene = 2;  // After the splash and the intro.
 
 Playtest::Report Play(TestGame& game, const Playtest::Plan& plan) {
     const Playtest::Report report = Playtest(game, plan).Run();
@@ -38,10 +39,10 @@ class IdleTest : public testing::TestWithParam<int> {};
 
 TEST_P(IdleTest, StandingIdleLosesTheLevel) {
     TestGame game({.framesPerSecond = 30});
-    EXPECT_EQ(Play(game, {.policy = Policy::Idle, .firstScene = engine::Scenes::NameAt(GetParam())}).levelsLost, 1);
+    EXPECT_EQ(Play(game, {.policy = Policy::Idle, .firstScene = engine::Scenes::NameAt(kFirstLevelScene + GetParam())}).levelsLost, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Playthrough, IdleTest, testing::Range(1, kCampaignLevels + 1));
+INSTANTIATE_TEST_SUITE_P(Playthrough, IdleTest, testing::Range(0, kCampaignLevels));
 
 TEST(PlaythroughTest, ShootingAHostageLosesTheLevel) {
     TestGame game;

@@ -83,7 +83,7 @@ TEST_F(Progress, EverythingWonAndBoughtSurvivesARestartAndIsInForce) {
     Launch();
     EXPECT_EQ(engine::Scenes::ActiveName(), "Level 03 [Desert]");
     EXPECT_EQ(game.Balance(), balance);
-    EXPECT_EQ(game.Saved("@level"), R"({"Value":{"current":3,"constant":3,"loop":0,"allPlayed":3}})");
+    EXPECT_EQ(game.Saved("@level"), R"({"Value":{"current":4,"constant":3,"loop":0,"allPlayed":3}})");
     EXPECT_EQ(game.Saved("pistol_weapon_upgrades"), R"({"Value":{"level":1,"starLevel":0}})");
     EXPECT_EQ(game.Saved("item_smg"), R"({"Value":3})");
     EXPECT_EQ(game.Saved("item_progress_smg"), R"({"Value":1.0})");

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <sstream>
 
 namespace engine {
@@ -22,6 +23,25 @@ std::vector<float> Numbers(const std::string& tag, const std::string& attribute)
     std::vector<float> numbers;
     for (float number = 0; stream >> number;) numbers.push_back(number);
     return numbers;
+}
+
+/// Beyond this a coordinate is a mistake, and the rasteriser would spend minutes on the line it draws.
+constexpr double kLargestCoordinate = 100'000;
+
+/// The first number in the drawing whose size is past all reason, if any. Colours are skipped.
+std::optional<double> AbsurdNumberIn(const std::string& body) {
+    for (size_t at = 0; at < body.size(); ++at) {
+        const char letter = body[at];
+        if (letter == '#') {
+            while (at + 1 < body.size() && std::isalnum(static_cast<unsigned char>(body[at + 1]))) ++at;
+        } else if (std::isdigit(static_cast<unsigned char>(letter))) {
+            char* end = nullptr;
+            const double number = std::strtod(body.c_str() + at, &end);
+            if (std::abs(number) > kLargestCoordinate) return number;
+            at = static_cast<size_t>(end - body.c_str()) - 1;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -49,6 +69,9 @@ void Sprite::LoadText(const std::string& text) {
     }
     // As a group, the element still hands its fill and stroke down.
     _body = "<g" + text.substr(open + std::string_view("<svg").size());
+    if (const auto number = AbsurdNumberIn(_body)) {
+        throw ContentError(fmt::format("{} is out of range: coordinates lie within ±{}", *number, kLargestCoordinate));
+    }
 }
 
 Bitmap Sprite::Rasterize(int width, int height) const {
