@@ -174,6 +174,7 @@ TEST_F(SurvivalOfMutatedContent, AbsurdNumbersThatLoadCanBePlayed) {
         game.Restart();
         const std::string scene = Scenes::NameAt(random.Range(1, Scenes::Count()));
         fmt::print("playing {}\n", scene);
+        std::fflush(stdout);
         Attempt([&] {
             const auto drawAtTimes = [&] {
                 if (Time::FrameCount() % 50 == 0) RunAndDraw(0);

@@ -39,7 +39,9 @@ class IdleTest : public testing::TestWithParam<int> {};
 
 TEST_P(IdleTest, StandingIdleLosesTheLevel) {
     TestGame game({.framesPerSecond = 30});
-    EXPECT_EQ(Play(game, {.policy = Policy::Idle, .firstScene = engine::Scenes::NameAt(kFirstLevelScene + GetParam())}).levelsLost, 1);
+    EXPECT_EQ(Play(game, {.policy = Policy::Idle, .firstScene = engine::Scenes::NameAt(kFirstLevelScene + GetParam())})
+                  .levelsLost,
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Playthrough, IdleTest, testing::Range(0, kCampaignLevels));

@@ -22,8 +22,12 @@ constexpr float kNearMargin = 4;     // Baked round a walker and its straight wa
 constexpr float kDetourMargin = 20;  // Baked when that wasn't enough.
 constexpr float kNeighbourRadii = 8;
 constexpr float kShortcutRange = 10;
+/// No square is baked beyond this, in metres from the origin; single-precision metres can't place cells out there.
+constexpr float kFarthestReach = 100'000;
 
 Vec3 VectorAt(const float* xyz) { return {xyz[0], xyz[1], xyz[2]}; }
+
+float WithinReach(float metres) { return std::isnan(metres) ? 0 : std::clamp(metres, -kFarthestReach, kFarthestReach); }
 
 }  // namespace
 
@@ -145,7 +149,9 @@ void Crowd::FillHole(const Bounds& hole) {
 
 template <class Visit>
 void Crowd::ForEachSquare(const Bounds& area, float margin, Visit visit) const {
-    const auto squareOf = [&](float metres) { return FloorToInt(metres / (kCellsAlongTile * _settings.cellSize)); };
+    const auto squareOf = [&](float metres) {
+        return FloorToInt(WithinReach(metres) / (kCellsAlongTile * _settings.cellSize));
+    };
     for (int x = squareOf(area.min.x - margin); x <= squareOf(area.max.x + margin); ++x) {
         for (int z = squareOf(area.min.z - margin); z <= squareOf(area.max.z + margin); ++z) visit(Square(x, z));
     }

@@ -24,6 +24,30 @@ constexpr unsigned short kWalkableFlag = 1;
 /// A box's corners are numbered by bits, x lowest; its faces go clockwise when seen from outside.
 constexpr int kBoxFaces[6][4] = {{2, 6, 7, 3}, {0, 1, 5, 4}, {0, 2, 3, 1}, {4, 5, 7, 6}, {0, 4, 6, 2}, {1, 3, 7, 5}};
 
+/// A triangle cut down to a tile's column: one more corner for each side it crosses.
+struct Piece {
+    std::array<Vec3, 7> corners;
+    int count = 0;
+};
+
+/// Keeps the part of `piece` on the `side` (+1 or -1) of `limit` along `axis`. In double precision: a triangle may
+/// be many kilometres across, and the library's own clipping overruns its buffers on those.
+Piece Clipped(const Piece& piece, int axis, float limit, float side) {
+    Piece kept;
+    for (int i = 0; i < piece.count; ++i) {
+        const Vec3 a = piece.corners[i], b = piece.corners[(i + 1) % piece.count];
+        const double inA = side * (double{a[axis]} - limit), inB = side * (double{b[axis]} - limit);
+        if (inA >= 0) kept.corners[kept.count++] = a;
+        if ((inA >= 0) == (inB >= 0)) continue;
+        const double t = inA / (inA - inB);
+        Vec3 cut;
+        for (int k = 0; k < 3; ++k) cut[k] = static_cast<float>(a[k] + (double{b[k]} - a[k]) * t);
+        cut[axis] = limit;
+        kept.corners[kept.count++] = cut;
+    }
+    return kept;
+}
+
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
@@ -120,9 +144,19 @@ private:
     }
 
     void AddTriangle(Vec3 a, Vec3 b, Vec3 c) {
+        for (const Vec3 corner : {a, b, c}) {
+            if (!std::isfinite(corner.x) || !std::isfinite(corner.y) || !std::isfinite(corner.z)) return;
+        }
         const bool walkable = Cross(b - a, c - a).Normalized().y >= std::cos(_settings.maxSlope * kRadiansPerDegree);
-        Require(rcRasterizeTriangle(&_context, &a.x, &b.x, &c.x, walkable ? RC_WALKABLE_AREA : RC_NULL_AREA, *_solid,
-                                    _climb));
+        Piece piece{{a, b, c}, 3};
+        for (const int axis : {0, 2}) {
+            piece = Clipped(piece, axis, _area.min[axis], 1);
+            piece = Clipped(piece, axis, _area.max[axis], -1);
+        }
+        for (int i = 1; i + 1 < piece.count; ++i) {
+            Require(rcRasterizeTriangle(&_context, &piece.corners[0].x, &piece.corners[i].x, &piece.corners[i + 1].x,
+                                        walkable ? RC_WALKABLE_AREA : RC_NULL_AREA, *_solid, _climb));
+        }
     }
 
     void FindWalkableSpace(std::span<const Bounds> holes) {

@@ -11,6 +11,12 @@ namespace {
 /// Frame times that should add up to a duration fall short of it by rounding.
 constexpr double kTimeTolerance = 1e-5;
 
+/// Passes entered one by one in a frame; of a loop whose passes are shorter still, the ones in between are skipped
+/// unseen.
+constexpr int64_t kMostPassesAFrame = 64;
+/// Of passes counted at all; past it the count would overflow.
+constexpr double kMostPasses = 1e18;
+
 uint64_t lastSerial = 0;
 
 void ShowProgress(const TweenMotion& motion, float progress) {
@@ -102,8 +108,11 @@ void TweenSystem::Seek(TweenState& state, double time) {
     if (!state.started) Start(state);
 
     const double played = reachesEnd ? state.PlayTime() : std::max(time, 0.0);
-    int64_t pass = state.duration > 0 ? static_cast<int64_t>(played / state.duration) : 0;
+    const double passes = state.duration > 0 ? played / state.duration : 0;
+    int64_t pass = static_cast<int64_t>(std::min(passes, kMostPasses));
     if (reachesEnd) pass = state.loops - 1;
+    if (pass - state.pass > kMostPassesAFrame) state.pass = pass - kMostPassesAFrame;
+    if (state.pass - pass > kMostPassesAFrame) state.pass = pass + kMostPassesAFrame;
     while (state.pass != pass && !IsInterrupted()) {
         EnterPass(state, state.pass + (pass > state.pass ? 1 : -1));
     }

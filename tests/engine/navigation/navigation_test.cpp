@@ -105,6 +105,18 @@ TEST_F(Walking, GoesStraightWithoutAMeshAndRoundAgainWithLoadedData) {
     EXPECT_THAT(Position(), IsNear(Vec3(0, 30, 10), 0.15f));
 }
 
+TEST(WalkingOnAbsurdGround, AFloorThousandsOfKilometresWideIsWalkedAndAWalkerFarOutIsLeftAlone) {
+    TestGame game;
+    game.Add(R"([{"name": "Floor", "components": {"BoxCollider": {"size": [4e9, 1, 4e9], "center": [0, -0.5, 0]}}},
+                 {"name": "Walker", "components": {"NavAgent": {"speed": 5}}},
+                 {"name": "Stray", "position": [3e38, 0, -3e38], "components": {"NavAgent": {"speed": 5}}}])");
+    const Ref<NavAgent> walker = game.Find<NavAgent>();
+    walker->SetDestination({3, 0, 4});
+    game.Object("Stray").Get<NavAgent>()->SetDestination({0, 0, 0});
+    EXPECT_TRUE(game.RunUntil([&] { return !walker->HasPath(); }));
+    EXPECT_THAT(walker->Object().Position(), IsNear(Vec3(3, 0, 4), 0.15f));
+}
+
 TEST(Splines, PassThroughTheirPointsAtAnEvenSpeed) {
     TestGame game;
     game.Add(

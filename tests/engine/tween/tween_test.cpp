@@ -83,6 +83,13 @@ TEST_F(Tweens, EndlessLoopsOfNoLengthDontHang) {
     game.RunFrames(3);
     EXPECT_TRUE(tween.IsPlaying());
     EXPECT_EQ(calls, "x");
+
+    // Passes far shorter than a frame: a frame enters a few of them, not all 10^28.
+    const Tween flicker = MoveTo(1, 1e-30f).SetLoops(kEndlessLoops, LoopType::Yoyo);
+    game.RunFrames(2);
+    EXPECT_TRUE(flicker.IsPlaying());
+    EXPECT_GE(box->Position().x, 0);
+    EXPECT_LE(box->Position().x, 1);
 }
 
 TEST_F(Tweens, SequencesAppendAfterTheLongestJoinedMember) {
