@@ -2,7 +2,30 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
+#include "engine/scene/application.h"
+#include "engine/scene/scene_object.h"
+
 namespace engine {
+namespace {
+
+/// An event goes to whichever object near the sender answers, so only a name that no type answers to is surely a
+/// mistake.
+bool SomeTypeAnswers(std::string_view call) {
+    const TypeRegistry& types = Application::Current().Types();
+    const auto answers = [](const TypeInfo& type, std::string_view name) {
+        return type.FindOperation(name) || (type.isComponent && name == "SetEnabled");
+    };
+    if (const size_t dot = call.rfind('.'); dot != std::string_view::npos) {
+        const TypeInfo* type = types.Find(call.substr(0, dot));
+        return type && answers(*type, call.substr(dot + 1));
+    }
+    return TypeOf<SceneObject>().FindOperation(call) ||
+           std::ranges::any_of(types.Named(), [&](const auto& entry) { return answers(*entry.second, call); });
+}
+
+}  // namespace
 
 void AnimationClip::Track::Describe(Type<Track>& type) {
     type.Field<&Track::bone>("bone")
@@ -44,6 +67,8 @@ void AnimationClip::OnEdited() {
     for (const Event& event : _events) {
         if (event.time < 0 || event.time > _length)
             throw ContentError(fmt::format("the event \"{}\" lies outside the clip", event.call));
+        if (!SomeTypeAnswers(event.call))
+            throw ContentError(fmt::format("no type has an operation \"{}\"", event.call));
     }
 }
 

@@ -186,7 +186,7 @@ TEST_F(Animators, OverridesReplaceClipsWithoutShiftingTheRestPose) {
 
 TEST_F(Animators, SendEachEventOnceAPassToTheNearestTaker) {
     const std::string events =
-        R"("events": [{"time": 0, "call": "Note", "with": "a"}, {"time": 0.5, "call": "Nobody"}, {"time": 0.9, "call": "Note", "with": "b"}]})";
+        R"("events": [{"time": 0, "call": "Note", "with": "a"}, {"time": 0.5, "call": "PlayOneShot"}, {"time": 0.9, "call": "Note", "with": "b"}]})";
     Animate(Layer({State("Loop", R"({"loop": true, )" + events), State("Once", "{" + events)}));
     std::string& notes = game.Find<Lamp>()->notes;
     game.RunSeconds(2.5f);
@@ -224,6 +224,7 @@ TEST_F(Animators, FaultyContentIsRefused) {
         {Layer({State("A", R"({"tracks": [{"rotation": [[1, 0], [0, 0]]}]})")}), "must rise"},
         {Layer({State("A", R"({"tracks": [{"rotation": [[2, 0]]}]})")}), "after the clip's end"},
         {Layer({}), "needs a state"},
+        {Layer({State("A", R"({"events": [{"time": 0, "call": "Nobody"}]})")}), "no type has an operation \"Nobody\""},
     };
     for (const auto& [layer, complaint] : cases) {
         EXPECT_THAT([&] { Animate(layer); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)));
