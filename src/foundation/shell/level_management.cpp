@@ -151,9 +151,11 @@ void LevelManagement::LoadLevelIncrement(int /*increment*/) {
 }
 
 void LevelManagement::LoadLevelIndex(int index) {
+    // The last level is the last scene, however many scenes come before the first.
+    const int lastLevel = engine::Scenes::Count() - 1;
     if (index < _exception) {
-        index = LevelCount();
-    } else if (index > LevelCount()) {
+        index = lastLevel;
+    } else if (index > lastLevel) {
         index = _exception;
     }
     LoadScene([index] { return index; });

@@ -126,6 +126,16 @@ TEST_F(Levels, LoadsWrapRoundAndStepThroughTheOrder) {
     EXPECT_EQ(SaveSystem::Load("@level", Record()), (Record{1, 1, 0}));
 }
 
+TEST_F(Levels, TheLastLevelIsInReachHoweverManyScenesComeFirst) {
+    for (const auto& [asked, loaded] : {std::pair{5, 5}, {1, 5}, {6, 2}}) {
+        game.Restart();
+        game.Add(R"({"components": {"LevelManagement": {"_exception": 2, "_patterns": [{"Indexes": [2, 3, 4, 5]}]}}})");
+        Manager().LoadLevelIndex(asked);
+        AwaitLoad();
+        EXPECT_EQ(ActiveIndex(), loaded) << asked;
+    }
+}
+
 TEST_F(Levels, ARestartTakesHalfASecondAndEndsAtNormalSpeedHoweverTimeWasLeft) {
     const std::function<void(TimeController&)> endings[] = {
         [](auto& time) { time.ChangeTime(0); },
