@@ -52,6 +52,11 @@ public:
         co_await Failing();
         ++ticks;
     }
+    Routine DestroyThenCount(int* count) {
+        Object().Destroy();
+        co_await NextFrame();
+        ++*count;
+    }
     Routine Failing() {
         co_await NextFrame();
         throw std::runtime_error("gave up");
@@ -193,6 +198,12 @@ TEST_F(SceneTest, RoutinesStopWithActivityButTasksAndDelayedCallsOnlyWithTheirOw
     game.RunSeconds(5);
     EXPECT_FALSE(task);
     EXPECT_EQ(calls, 1);
+
+    int lateTicks = 0;
+    Waiter& doomed = SceneObject::Create("Doomed").Add<Waiter>();
+    doomed.RunTask(doomed.DestroyThenCount(&lateTicks));
+    game.RunFrames(2);
+    EXPECT_EQ(lateTicks, 0);
 }
 
 TEST_F(SceneTest, AtScaleZeroOnlyRealWaitsEndAndAnInnerRoutinesFailureEndsTheOuter) {
