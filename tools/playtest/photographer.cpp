@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include "engine/scene/scenes.h"
+#include "engine/ui/interface.h"
 #include "harness/virtual_game.h"
 #include "level/director/game_process.h"
+#include "level/enemies/dismemberment.h"
 #include "level/feedback/enemy_counter.h"
 #include "level/feedback/enemy_pointers.h"
 #include "level/feedback/kill_rewards.h"
@@ -35,6 +37,9 @@ void Photographer::Watch() {
     }
     if (const auto headshots = HeadshotCounter::Instance(); headshots && headshots->Count() > 0)
         Shoot("headshot", 0.2f);
+    if (const Ref<SceneObject> hand = FindObject("**/Hint/Hand"); hand && Interface::IsVisible(*hand)) Shoot("hint");
+    if (const Ref<SceneObject> scope = FindObject("Level/Scope"); scope && scope->IsActive()) Shoot("scope", 0.3f);
+    if (FindInScene<DestructedBody>()) Shoot("severed-limb", 0.25f);
     if (const auto shot = SlowMotionShot::Instance(); shot && shot->IsPlaying()) {
         Shoot("kill-shot", 0.9f);
         Shoot("kill-shot-end", 1.6f);
