@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "foundation/shell/time_controller.h"
+#include "level/enemies/enemy.h"
 #include "level/route/path_follower.h"
 #include "level/route/player_camera_view.h"
 #include "level_fixture.h"
@@ -61,6 +63,36 @@ TEST_F(DirectorTest, AWinThatBeginsWhileThePlayerIsDeadArrivesAfterTheRevive) {
     EXPECT_EQ(wins.Count(), 0);
     EventManager::SendPlayerRevive();
     EXPECT_EQ(wins.Count(), 1);
+}
+
+TEST_F(DirectorTest, AnOlderEnemyIsCountedHoldsHisSpotAndStartsItsFight) {
+    game.Add(R"({"name": "Veteran", "template": "enemies/veteran", "position": [-3, 0, 30]})");
+    Build(Travel::Route);
+    const engine::Ref<Enemy> veteran = game.Find<Enemy>("Veteran");
+    const engine::Ref<WaveTrigger> second = game.Find<WaveTrigger>("Two");
+    second->Entities.clear();
+    second->Enemies = {veteran};
+    const EventCounter fights(EventManager::onShootingStateEntered);
+    EXPECT_EQ(game.Find<engine::Text>("Level/Feedback/Enemies")->GetText(), "4/4");
+
+    StartAndReachFirstSpot();
+    Kill({"A", "B", "C"});
+    ReachSpot(2);
+    game.RunSeconds(3);
+    EXPECT_EQ(fights.Count(), 2);
+    EXPECT_TRUE(second->IsFighting());
+    EXPECT_EQ(director->CurrentTargetIndex, 2);
+
+    veteran->Die();
+    EXPECT_FALSE(second->IsFighting());
+    EXPECT_EQ(game.Find<engine::Text>("Level/Feedback/Enemies")->GetText(), "0/4");
+}
+
+TEST_F(DirectorTest, WithoutAStepLengthTheRideTakesNoSteps) {
+    Build(Travel::Route, R"(, "PathFollower.m_targetStepLength": 0)");
+    director->StartLevel();
+    game.RunSeconds(1);
+    EXPECT_EQ(game.Find<Vantor::Player>()->MoveCycle.Get(), 0);
 }
 
 TEST_F(DirectorTest, AGameOverLosesTheLevelAndSlowsIt) {

@@ -104,6 +104,7 @@ TEST_F(FeedbackTest, OnlyAnEnemyOutOfViewHasAnArrowAtHisEdge) {
     StartAndReachFirstSpot();
     game.RunSeconds(2);
     game.Find<EnemyPointer>("B")->Activate();
+    game.Find<EnemyPointer>("B")->Activate();
     game.RunSeconds(0.3f);
     auto icons = engine::FindAllInScene<PointerIcon>();
     std::erase_if(icons, [](auto icon) { return !icon->IsShown(); });

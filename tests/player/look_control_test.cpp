@@ -67,6 +67,12 @@ TEST_F(LookControlTest, ADragTurnsTheViewAndFiresUntilTheLift) {
     EXPECT_FALSE(KeepsFiring());
 }
 
+TEST_F(LookControlTest, EqualZoomLimitsTurnAtTheLowerMultiplier) {
+    Begin(R"(, "CameraViewControl._fovLerpMultiplierUp": 3)");
+    Drag(kMiddle, kMiddle + Vec2(200, 0));
+    EXPECT_NEAR(Yaw(), 20, 0.01f);
+}
+
 TEST_F(LookControlTest, ThePitchLimitsHoldFromEitherSideOfLevel) {
     Begin();
     Drag(kMiddle, kMiddle + Vec2(0, 100));

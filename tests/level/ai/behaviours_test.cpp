@@ -41,6 +41,14 @@ TEST(Behaviour, ACycledChainTakesTurnsUntilMadeFinite) {
     EXPECT_EQ(game.Follow(3), "");
 }
 
+TEST(Behaviour, OneWithNoNextBehavioursEndsTheChain) {
+    TestGame game;
+    game.Add(R"({"name": "Last", "components": {"WaitBehaviour": {"_behaviour": {}}}})");
+    game.Find<Behaviour>("Last")->Activate();
+    game.RunSeconds(1);
+    EXPECT_FALSE(game.Find<Behaviour>("Last")->IsActivated());
+}
+
 TEST(Behaviour, ARandomChainFollowsFromTheSeed) {
     const auto follow = [](uint64_t seed) {
         return Chain(R"("nextBehaviourInvokeType": "Random")", {.seed = seed}).Follow(20);
