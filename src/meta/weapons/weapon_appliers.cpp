@@ -38,10 +38,14 @@ void WeaponAmmoCountChanger::Describe(engine::Type<WeaponAmmoCountChanger>& type
 
 int WeaponAmmoCountChanger::MagazineSizeOf(const WeaponBaseItem& record) {
     const WeaponBaseItem::UpgradeValue& ammo = record.Ammo;
-    const int size = engine::Clamp(TruncateToInt(ammo.currentValue) + TruncateToInt(ammo.AdditionalValue()),
-                                   TruncateToInt(ammo.minimalValue), TruncateToInt(ammo.maximumValue));
+    const int64_t upgraded = int64_t{TruncateToInt(ammo.currentValue)} + TruncateToInt(ammo.AdditionalValue());
+    const int64_t size =
+        engine::Clamp<int64_t>(upgraded, TruncateToInt(ammo.minimalValue), TruncateToInt(ammo.maximumValue));
     const bool isBonusLevel = std::ranges::count(record.AdditionalAmmo.levels, LevelManagement::RunningLevel()) > 0;
-    return size + (isBonusLevel ? TruncateToInt(record.AdditionalAmmo.additionalValue) : 0);
+    const int64_t bonus = isBonusLevel ? TruncateToInt(record.AdditionalAmmo.additionalValue) : 0;
+    // A record may promise any number; the weapon's effects are pooled for a magazine of sane size.
+    return static_cast<int>(
+        engine::Clamp<int64_t>(size + bonus, 0, ProjectileWeaponInfo::ShootingInfo::kLargestMagazine));
 }
 
 void WeaponAmmoCountChanger::OnEnabled() {

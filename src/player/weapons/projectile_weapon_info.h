@@ -15,6 +15,9 @@ public:
 
         bool Allows(FireMode mode) const { return (static_cast<int>(Modes) & static_cast<int>(mode)) != 0; }
 
+        static constexpr int kLargestMagazine =
+            1000;  ///< Cartridges. The effects of each shot are pooled for two magazines.
+
         bool EnableAmmo = true;
         int MagazineSize = 30;
         FireMode Modes = FireMode::SemiAuto;                          ///< Those that it may be switched to.

@@ -3,6 +3,7 @@
 #include "meta/weapons/item_selector.h"
 #include "meta/weapons/unlock_progress.h"
 #include "meta/weapons/weapon_appliers.h"
+#include "player/weapons/projectile_weapon_info.h"
 #include "support/test_game.h"
 
 using Saves::SaveSystem;
@@ -85,6 +86,12 @@ TEST(WeaponAmmoCountChanger, OnlyTheLevelsBonusPassesTheMaximum) {
     weapon.Ammo.currentValue = 29;
     weapon.AdditionalAmmo.levels.push_back(1);
     EXPECT_EQ(WeaponAmmoCountChanger::MagazineSizeOf(weapon), 34);
+
+    // A record promising more than any magazine holds gives the largest, without overflowing on the way.
+    weapon.Ammo = {.currentValue = 3e38f, .minimalValue = 5, .maximumValue = 3e38f, .additionalUpgrade = shopBonus};
+    weapon.AdditionalAmmo.additionalValue = 3e38f;
+    EXPECT_EQ(WeaponAmmoCountChanger::MagazineSizeOf(weapon),
+              Vantor::Equipment::ProjectileWeaponInfo::ShootingInfo::kLargestMagazine);
 }
 
 EquipableItemData& Ownership(const std::string& id) {
