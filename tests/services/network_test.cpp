@@ -230,6 +230,38 @@ TEST_F(Online, AnalyticsArePostedInOrderAndKeptInTheFileWhenThatFails) {
     EXPECT_TRUE(Await([&] { return game.EventLines() == std::vector{first, second}; }));
 }
 
+TEST(Unconfigured, TheGameAsShippedAsksNoHostAnything) {
+    struct Recording : engine::SystemNetwork {
+        bool IsReachable() override { return true; }
+        std::unique_ptr<engine::Pending<engine::WebResponse>> Send(const engine::WebRequest& request) override {
+            asked.push_back(request.address);
+            return SystemNetwork::Send(request);
+        }
+        std::unique_ptr<engine::Pending<engine::HostAddress>> LookUp(const std::string& hostName) override {
+            asked.push_back(hostName);
+            return SystemNetwork::LookUp(hostName);
+        }
+        std::unique_ptr<engine::Pending<engine::PingReply>> Ping(const engine::PingRequest& request) override {
+            asked.push_back(request.address);
+            return SystemNetwork::Ping(request);
+        }
+        std::vector<std::string> asked;
+    };
+    const auto network = std::make_shared<Recording>();
+    ServicesGame game({.platform = [&](engine::Platform& platform) { platform.Provide<engine::Network>(network); }});
+    game.OpenScene("Splash");
+    ASSERT_TRUE(game.RunUntil([] { return engine::Scenes::ActiveName().starts_with("Level"); }, 60));
+    game.Add(R"({"components": {"ToDisable": {}}})");
+    game.Find<engine::Component>()->Run(TestPing::DoPing());
+    game.RunSeconds(12);
+    CustomEvents::SendNamePlacement("first", "");
+    CustomEvents::SendNamePlacement("second", "");
+
+    EXPECT_THAT(network->asked, testing::Contains("")) << "the probes did ask";
+    EXPECT_THAT(network->asked, testing::Each(""));
+    EXPECT_EQ(game.EventLines().back(), R"({"event":"second","parameters":{}})") << "kept in the file instead";
+}
+
 TEST_F(Online, ThePingLooksUpTheProbesHostAndComesToAnEnd) {
     Configure("probeAddress", server.Address("200"));
     game.Add(R"({"components": {"ToDisable": {}}})");
