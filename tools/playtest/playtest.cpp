@@ -169,7 +169,11 @@ void Playtest::LoseByShootingHostage() {
 void Playtest::LoseReviveAndWin() {
     StartLevel();
     Expect(PlayLevel(Manner::Idle), Outcome::Lost);
+    while (!TapPointOf(kReviveButton)) Wait(kSecondsBetweenTaps);
+    Wait(kSecondsBetweenTaps);  // The screen's fade-in.
+    _photographer.Shoot("lose");
     while (_outcome == Outcome::Lost) {
+        if (FindInScene<AdvertScreen>()) _photographer.Shoot("rewarded-advert", 1);
         if (!TapIfShown(kAdvertCloseButton)) TapIfShown(kReviveButton);
         Wait(kSecondsBetweenTaps);
     }
