@@ -28,6 +28,8 @@ constexpr std::string_view kPlayButton = "**/Menus/Start/Play";
 constexpr std::string_view kQuickUpgradeButton = "**/Menus/Start/Quick/**/Buy";
 constexpr std::string_view kReviveButton = "**/Menus/Lose/**/Revive";
 constexpr std::string_view kAdvertCloseButton = "Advert/**/Close";
+constexpr std::string_view kPauseButton = "**/Level/Pause/Button";
+constexpr std::string_view kResumeButton = "**/Level/Pause/Screen/Resume";
 
 struct WayOn {
     std::string_view button;
@@ -168,6 +170,7 @@ void Playtest::LoseByShootingHostage() {
 
 void Playtest::LoseReviveAndWin() {
     StartLevel();
+    if (_photographer.IsWorking()) ShowPause();
     Expect(PlayLevel(Manner::Idle), Outcome::Lost);
     while (!TapPointOf(kReviveButton)) Wait(kSecondsBetweenTaps);
     Wait(kSecondsBetweenTaps);  // The screen's fade-in.
@@ -178,6 +181,14 @@ void Playtest::LoseReviveAndWin() {
         Wait(kSecondsBetweenTaps);
     }
     Expect(PlayLevel(Manner::Fight), Outcome::Won);
+}
+
+/// Pauses the fight for the photographer's sake, and goes on.
+void Playtest::ShowPause() {
+    while (!TapIfShown(kPauseButton)) Wait(kSecondsBetweenTaps);
+    Wait(kSecondsBetweenTaps);
+    _photographer.Shoot("pause");
+    while (!TapIfShown(kResumeButton)) Wait(kSecondsBetweenTaps);
 }
 
 void Playtest::LetMonkeyPlay() {

@@ -58,6 +58,7 @@ private:
     void ReachStartScreen();
     void BuyUpgrades();
     void TourScreens();
+    void ShowPause();
     Outcome PlayLevel(Manner manner);
     void Expect(Outcome outcome, Outcome wanted) const;
 
