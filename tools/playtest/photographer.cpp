@@ -25,6 +25,7 @@ void Photographer::Watch() {
     if (!IsWorking()) return;
     const auto director = GameProcess::Instance();
     const auto counter = EnemyCounter::Instance();
+    if (!director) Shoot("opening", 0.3f);  // The splash and the cut-scene.
     if (director && counter) {
         if (Gunner::IsFightOn() && !director->CanMove)
             Shoot(fmt::format("fight-{}", director->CurrentTargetIndex), 0.7f);
