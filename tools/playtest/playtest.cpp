@@ -53,6 +53,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The plan asked to stop here.
+struct EndedEarly {};
+
 std::optional<Vec2> TapPointOf(std::string_view path) {
     // Closed early, an advert gives no reward.
     if (const auto advert = FindInScene<AdvertScreen>(); advert && !advert->IsWatched()) return {};
@@ -142,6 +145,7 @@ Playtest::Report Playtest::Run() {
     } catch (const Failure& failure) {
         _report.failure = failure.what();
         _photographer.Shoot("failure");
+    } catch (const EndedEarly&) {
     }
     _gunner.LiftFinger();
     HashState();
@@ -286,8 +290,10 @@ void Playtest::Wait(float seconds) {
 }
 
 void Playtest::Step() {
+    if (_plan.beforeFrame) _plan.beforeFrame();
     _game.RunFrames();
     if (_plan.afterFrame) _plan.afterFrame();
+    if (_plan.endsEarly && _plan.endsEarly()) throw EndedEarly();
     _photographer.Watch();
     if (++_report.frames % kFramesBetweenChecks != 0) return;
     HashState();

@@ -25,7 +25,10 @@ public:
         std::string firstScene = {};   ///< Empty for the first of the build order.
         std::string shotsFolder = {};  ///< Empty for no pictures.
         bool printsProgress = false;
+        std::function<void()> beforeFrame = {};
         std::function<void()> afterFrame = {};
+        /// Asked after each frame: true ends the run there, as if the policy had reached its end.
+        std::function<bool()> endsEarly = {};
     };
 
     struct Report {
