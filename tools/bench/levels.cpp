@@ -38,6 +38,7 @@ LevelSurvey SurveyLevels() {
         const double milliseconds = watch.Milliseconds();
 
         if (!GameProcess::Instance()) continue;
+        ++survey.levels;
         if (milliseconds > survey.slowestLoadMilliseconds) survey.slowestLevel = scene;
         survey.slowestLoadMilliseconds = std::max(survey.slowestLoadMilliseconds, milliseconds);
         NoteBusiestSpot(survey.busiest);

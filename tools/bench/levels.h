@@ -11,6 +11,7 @@ struct Spot {
 struct LevelSurvey {
     std::string slowestLevel;
     double slowestLoadMilliseconds = 0;
+    int levels = 0;
     Spot busiest;  ///< The spot with the most enemies; the first of those in build order.
 };
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "bench/dispatch.h"
+#include "bench/drawing_survey.h"
 #include "bench/fight.h"
 #include "bench/heap_count.h"
 #include "bench/levels.h"
@@ -47,50 +48,61 @@ Prints a table, and as its last line the same figures as one JSON object.
 constexpr int kFewEnemies = 10, kManyEnemies = 100;
 
 void Measure() {
-    Table table;
     const auto progress = [](std::string_view step) { fmt::print(stderr, "bench: {}\n", step); };
-
     progress("dispatch");
     const DispatchCost dispatch = MeasureDispatch();
-    table.Add("dispatch_ratio", dispatch.Ratio(), 3, 2, "Frame sent to 10,000 components, against a bare loop");
-    table.Note(fmt::format("dispatch: {:.1f} us a round through the engine, {:.1f} us bare",
-                           dispatch.engineMicroseconds, dispatch.bareMicroseconds));
-
-    progress("levels");
+    progress("level loads");
     const LevelSurvey levels = SurveyLevels();
     const Spot& spot = levels.busiest;
-    table.Note(fmt::format("the fight: {} at {}, {} enemies", spot.scene, spot.path, spot.enemies));
-
     progress("the fight, simulated");
     const Fight fight = SimulateFight(spot);
-    table.Add("sim_ms_median", fight.milliseconds.Median(), 1, 3, "a frame of the fight without drawing");
+    progress("crowds");
+    const Crowded few = CrowdFight(spot, kFewEnemies), many = CrowdFight(spot, kManyEnemies);
+    progress("first frame");
+    const double firstFrame = Reruns::MeasureFirstFrame();
+    progress("the fight, drawn");
+    const Fight drawn = DrawFight(spot);
+    // Neither of these is timed, so they may share the machine.
+    progress("100 levels, and every level and screen drawn");
+    Reruns::LongRunBeside longRun;
+    const DrawingSurvey drawing = SurveyDrawing(levels.levels);
+    const Reruns::LongRun memory = longRun.Finish();
+
+    Table table;
+    table.Add("dispatch_ratio", dispatch.Ratio(), 3, 2, "Frame sent to 10,000 components, against a bare loop");
+    table.Add("sim_ms_median", fight.milliseconds.Median(), 1, 3, "a frame of the fight, without drawing");
     table.Add("sim_ms_p99", fight.milliseconds.Quantile(0.99), 3, 3, "");
     table.Add("sim_over_libraries", fight.milliseconds.Total() / fight.libraryMilliseconds, 3, 2,
               "that, against its time inside physics and navigation");
     table.Add("allocations_median", fight.heapAllocations.Median(), 0, 0, "heap blocks taken in a frame of it");
-    table.Note(fmt::format("simulated: {} frames, {:.3f} ms the slowest; {:.0f} allocations at the 90th percentile",
-                           fight.milliseconds.Count(), fight.milliseconds.Largest(),
-                           fight.heapAllocations.Quantile(0.9)));
-
-    progress("crowds");
-    const Crowded few = CrowdFight(spot, kFewEnemies), many = CrowdFight(spot, kManyEnemies);
+    table.Add("draw_calls", std::max(drawing.drawCalls, drawn.heaviest.drawCalls), 150, 0,
+              "the heaviest frame of any level or screen");
+    table.Add("triangles", std::max(drawing.triangles, drawn.heaviest.triangles), 80'000, 0, "");
+    table.Add("frame_ms_median", drawn.milliseconds.Median(), 16.7, 2, "the fight drawn at 540x960, on the processor");
+    table.Add("level_load_ms", levels.slowestLoadMilliseconds, 200, 1, "the slowest level, to its first frame");
+    table.Add("first_frame_ms", firstFrame, 500, 1, "from starting a process to its first drawn frame");
     table.Add("scaling_ratio", many.milliseconds / few.milliseconds, 11, 2,
               "a frame without drawing: 100 enemies alive against 10");
+    table.Add("rss_mb", memory.peakMegabytes, 100, 1, "the most held in 100 levels, without drawing");
+    table.Add("rss_growth_percent", memory.GrowthPercent(), 5, 1, "from the 20th level won to the 100th");
+
+    table.Note(fmt::format("dispatch: {:.1f} us a round through the engine, {:.1f} us bare",
+                           dispatch.engineMicroseconds, dispatch.bareMicroseconds));
+    table.Note(fmt::format("the fight: {} at {}, {} enemies", spot.scene, spot.path, spot.enemies));
+    table.Note(
+        fmt::format("simulated: {} frames over three seeds, {:.3f} ms the slowest; {:.0f} allocations at the "
+                    "90th percentile",
+                    fight.milliseconds.Count(), fight.milliseconds.Largest(), fight.heapAllocations.Quantile(0.9)));
+    table.Note(fmt::format("drawn: {} frames, {:.2f} ms at the 99th percentile; at most {} draw calls and {} triangles",
+                           drawn.milliseconds.Count(), drawn.milliseconds.Quantile(0.99), drawn.heaviest.drawCalls,
+                           drawn.heaviest.triangles));
+    table.Note(fmt::format("whole game drawn: {} frames; the most draw calls in {}, the most triangles in {}",
+                           drawing.framesDrawn, drawing.drawCallsWhere, drawing.trianglesWhere));
+    table.Note(fmt::format("slowest level: {}", levels.slowestLevel));
     table.Note(fmt::format("crowds: {:.3f} ms with {} alive, {:.3f} ms with {}", few.milliseconds, few.enemies,
                            many.milliseconds, many.enemies));
-
-    progress("first frame");
-    const double firstFrame = Reruns::MeasureFirstFrame();
-
-    progress("the fight, drawn");
-    const Fight drawn = DrawFight(spot);
-
-    table.Add("level_load_ms", levels.slowestLoadMilliseconds, 200, 1, "the slowest level, to its first frame");
-    table.Note(fmt::format("slowest level: {}", levels.slowestLevel));
-    table.Add("first_frame_ms", firstFrame, 500, 1, "from starting a process to its first drawn frame");
-    table.Add("frame_ms_median", drawn.milliseconds.Median(), 16.7, 2, "the fight drawn at 540x960, by the CPU");
-    table.Note(fmt::format("drawn: {} frames, {:.2f} ms at the 99th percentile", drawn.milliseconds.Count(),
-                           drawn.milliseconds.Quantile(0.99)));
+    table.Note(fmt::format("memory: {:.1f} MB after the 20th level, {:.1f} MB after the 100th{}", memory.megabytesAt20,
+                           memory.megabytesAt100, memory.failure.empty() ? "" : "; the run failed: " + memory.failure));
     table.Print();
 }
 

@@ -210,7 +210,8 @@ void Playtest::StartLevel() {
     ReachStartScreen();
     BuyUpgrades();
     _photographer.Shoot("start");
-    if (_photographer.IsWorking() && _report.levelsWon + 1 == _plan.levels) TourScreens();
+    const bool tours = _plan.toursScreens || _photographer.IsWorking();
+    if (tours && _report.levelsWon + 1 == _plan.levels) TourScreens();
     while (!TapIfShown(kPlayButton)) Wait(kSecondsBetweenTaps);
     _outcome = Outcome::Undecided;
     _photographer.Shoot("ride", 2.2f);
@@ -238,7 +239,7 @@ void Playtest::BuyUpgrades() {
     }
 }
 
-/// Opens each screen that the start screen leads to, for the photographer's sake.
+/// Opens each screen that the start screen leads to.
 void Playtest::TourScreens() {
     const Ref<SceneObject> ways = FindObject("**/Menus/Start/Ways");
     for (int i = 0; ways && i < ways->ChildCount(); ++i) {

@@ -25,6 +25,7 @@ public:
         std::string firstScene = {};   ///< Empty for the first of the build order.
         std::string shotsFolder = {};  ///< Empty for no pictures.
         bool printsProgress = false;
+        bool toursScreens = false;  ///< Before the last level, opens each screen that the start screen leads to.
         std::function<void()> beforeFrame = {};
         std::function<void()> afterFrame = {};
         /// Asked after each frame: true ends the run there, as if the policy had reached its end.
