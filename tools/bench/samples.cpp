@@ -1,12 +1,12 @@
 #include "bench/samples.h"
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numeric>
+#include <string>
 
 double Samples::Total() const { return std::accumulate(_values.begin(), _values.end(), 0.0); }
 
@@ -25,7 +25,10 @@ double ResidentMegabytes() {
 }
 
 double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;  // Given in kilobytes.
+    // Not from getrusage, whose figure a process keeps from the one that started it.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+    }
+    return 0;
 }
