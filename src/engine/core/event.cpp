@@ -14,12 +14,34 @@ struct AnyEvent::Listeners {
         Call call;
     };
 
+    /// Keeps the boxes of the ended for later listeners: a listener that comes and goes every
+    /// frame then takes nothing from the heap.
     void DropEnded() {
-        if (raising == 0) std::erase_if(entries, [](const auto& entry) { return !entry->owner.Exists(); });
+        if (raising != 0) return;
+        auto kept = entries.begin();
+        for (std::unique_ptr<Entry>& entry : entries) {
+            if (!entry->owner.Exists()) {
+                entry->call = nullptr;  // What it holds ends now, as it would have with the box.
+                spare.push_back(std::move(entry));
+                continue;
+            }
+            if (&*kept != &entry) *kept = std::move(entry);
+            ++kept;
+        }
+        entries.erase(kept, entries.end());
+    }
+
+    std::unique_ptr<Entry> Box(Entry entry) {
+        if (spare.empty()) return std::make_unique<Entry>(std::move(entry));
+        std::unique_ptr<Entry> box = std::move(spare.back());
+        spare.pop_back();
+        *box = std::move(entry);
+        return box;
     }
 
     std::vector<Binding> bindings;
     std::vector<std::unique_ptr<Entry>> entries;  ///< Boxed: a running listener may add another.
+    std::vector<std::unique_ptr<Entry>> spare;
     int raising = 0;
     bool ranAway = false;  ///< It has raised itself too deeply, and is deaf until all of those raises have ended.
 };
@@ -69,7 +91,7 @@ void AnyEvent::VisitBindings(RefVisitor& visitor) {
 void AnyEvent::AddCall(Handle owner, MethodKey key, Call call) {
     if (!_listeners) _listeners = std::make_shared<Listeners>();
     _listeners->DropEnded();
-    _listeners->entries.push_back(std::make_unique<Listeners::Entry>(owner, key, std::move(call)));
+    _listeners->entries.push_back(_listeners->Box({owner, key, std::move(call)}));
 }
 
 void AnyEvent::RemoveCall(Handle owner, MethodKey key) {
@@ -95,7 +117,7 @@ void AnyEvent::RaiseWith(Arguments arguments) const {
     for (const Binding& binding : listeners->bindings) binding.Invoke(arguments[0]);
     for (size_t i = 0; i < count; ++i) {
         const Listeners::Entry& entry = *listeners->entries[i];
-        if (entry.owner.IsAlive()) Guarded(entry.owner, [&] { entry.call(arguments); });
+        if (entry.owner.IsAlive()) Guarded(entry.owner, [&] { entry.call(*entry.owner.Target(), arguments); });
     }
     if (--listeners->raising == 0) listeners->ranAway = false;
 }

@@ -37,7 +37,9 @@ public:
 
 protected:
     using Arguments = void* const*;
-    using Call = std::function<void(Arguments)>;
+    /// Handed the listener's owner, so that a member function's call keeps no pointer of its own and fits in
+    /// `std::function` without taking from the heap.
+    using Call = std::function<void(Tracked& owner, Arguments)>;
     /// The bytes of a pointer to a member function; all zero for a lambda.
     using MethodKey = std::array<std::uintptr_t, 2>;
 
@@ -73,11 +75,11 @@ public:
     template <class Owner, class Listener>
     void Add(Owner* owner, Listener listener) {
         if constexpr (std::is_member_function_pointer_v<Listener>) {
-            AddCall(owner->Identity(), KeyOf(listener), [owner, listener](Arguments arguments) {
-                Deliver(std::index_sequence_for<Args...>(), arguments, listener, owner);
+            AddCall(owner->Identity(), KeyOf(listener), [listener](Tracked& receiver, Arguments arguments) {
+                Deliver(std::index_sequence_for<Args...>(), arguments, listener, static_cast<Owner*>(&receiver));
             });
         } else {
-            AddCall(owner->Identity(), {}, [listener = std::move(listener)](Arguments arguments) mutable {
+            AddCall(owner->Identity(), {}, [listener = std::move(listener)](Tracked&, Arguments arguments) mutable {
                 Deliver(std::index_sequence_for<Args...>(), arguments, listener);
             });
         }
