@@ -22,14 +22,33 @@ void Camera::Describe(Type<Camera>& type) {
         .Field<&Camera::_stack>("stack");
 }
 
+namespace {
+
+bool IsMain(const Camera& camera) { return camera.Object().Tag() == Camera::kMainTag; }
+
+/// The first enabled main camera in and below an active object. It builds no list: during the
+/// third-person ride there is none, and this runs every frame.
+Camera* EnabledMainIn(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        auto* camera = dynamic_cast<Camera*>(component.get());
+        if (camera && camera->IsEnabled() && IsMain(*camera)) return camera;
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const SceneObject& child = object.Child(i);
+        if (Camera* found = child.IsActive() ? EnabledMainIn(child) : nullptr) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 Ref<Camera> Camera::Main() {
-    const auto isMain = [](const Camera& camera) { return camera.Object().Tag() == kMainTag; };
     for (Camera* camera : Use<RenderWorld>().cameras) {
-        if (isMain(*camera)) return camera;
+        if (IsMain(*camera)) return camera;
     }
     // Components ask while they wake, which is before any camera has been enabled.
-    for (const Ref<Camera>& camera : FindAllInScene<Camera>()) {
-        if (camera->IsEnabled() && isMain(*camera)) return camera;
+    for (const SceneObject* root : Scenes::Roots()) {
+        if (Camera* found = root->IsActive() ? EnabledMainIn(*root) : nullptr) return found;
     }
     return nullptr;
 }
