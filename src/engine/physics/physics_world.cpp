@@ -101,7 +101,12 @@ void PhysicsWorld::Simulate(float step) {
 }
 
 void PhysicsWorld::PrepareStep() {
-    for (ColliderProxy* collider : SyncColliders()) {
+    const std::vector<ColliderProxy*>& colliders = SyncColliders();
+    // Only these can be woken. They are few, and the colliders that move may be many.
+    _sleeping.clear();
+    std::ranges::copy_if(_bodies, std::back_inserter(_sleeping),
+                         [](const BodyProxy* body) { return !body->IsAwake(); });
+    for (ColliderProxy* collider : colliders) {
         // Without a dynamic body nothing can run into it, so the simulation may as well not know yet.
         if (!_bodies.empty() && collider->MoveInSimulation(_simulation)) WakeBodiesAround(*collider);
     }
@@ -114,7 +119,7 @@ void PhysicsWorld::PrepareStep() {
 }
 
 void PhysicsWorld::WakeBodiesAround(const ColliderProxy& collider) {
-    for (BodyProxy* body : _bodies) {
+    for (BodyProxy* body : _sleeping) {
         if (body->IsAwake()) continue;
         for (const ColliderProxy* part : body->Parts()) {
             if (Intersect(part->WorldBounds(), collider.WorldBounds()) && Meet(*part, collider)) body->WakeUp();

@@ -58,6 +58,7 @@ private:
     std::vector<ColliderProxy*> _colliders;
     std::vector<BodyProxy*> _bodies;  ///< Those higher in the hierarchy first.
     std::vector<JointProxy*> _joints;
+    std::vector<BodyProxy*> _sleeping;  ///< At the start of the step; kept to spare the heap.
     std::vector<std::pair<Handle, Handle>> _ignored;
     uint64_t _lastSerial = 0;
     TouchList _contacts{TouchList::Kind::Contacts};
