@@ -185,4 +185,22 @@ TEST_F(FeedbackTest, APercentageCountsUpToItsTarget) {
     EXPECT_FLOAT_EQ(game.Find<engine::Image>()->FillAmount(), 0.4f);
 }
 
+TEST_F(FeedbackTest, AHitShowsItsEffectWhereItLandsForASecondAndAHelicopterFollowsItsMark) {
+    game.Add(
+        R"([{"name": "Man", "components": {"Entity": {}, "GenericVitals": {"m_HealthStat": {"m_InitialValue": 100}},
+                                                 "HitEffectStandalone": {"_effect": "effects/hit"}}},
+                 {"name": "Mark", "position": [1, 2, 3], "rotation": [0, 90, 0]},
+                 {"name": "Helicopter", "components": {"HelicopterMove": {"Target": "/Mark"}}}])");
+    const engine::Ref<Vantor::Entity> man = game.Find<Vantor::Entity>();
+    const size_t before = engine::Scenes::Roots().size();
+    ASSERT_TRUE(man->ChangeHealth.Try({.Delta = -10, .HitPoint = {0, 1.5f, 0}}));
+    game.RunFrames();
+    const auto& objects = engine::Scenes::Roots();
+    ASSERT_EQ(objects.size(), before + 1);
+    EXPECT_EQ(objects.back()->Position(), Vec3(0, 1.5f, 0));
+    EXPECT_EQ(game.Object("Helicopter").WorldPose().position, Vec3(1, 2, 3));
+    game.RunSeconds(1.1f);
+    EXPECT_EQ(engine::Scenes::Roots().size(), before);
+}
+
 }  // namespace
