@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 
 constexpr float kLongestClipSeconds = 180;
+// Each second of a strike is mixed on its own, so this bounds the time that making a sound takes.
+constexpr float kMostStruckSeconds = 3600;
 
 void CheckFrequencies(const SoundLayer& layer) {
     if (layer.pitch.empty()) throw ContentError("a layer's pitch must not be empty");
@@ -23,8 +25,14 @@ void AudioClip::Describe(Type<AudioClip>& type) { type.Base<SoundRecipe>(); }
 void AudioClip::OnEdited() {
     for (const SoundLayer& layer : layers) CheckFrequencies(layer);
     if (echo.x < 0 || echo.y >= 1) throw ContentError("an echo must come later and die away");
+    // The notes are read here even for a loop, whose length doesn't need them, so that a wrong one is
+    // blamed on its file rather than found when the sound is first heard.
+    const SoundWork work = WorkOf(*this);
     _length = Duration(*this);
-    if (_length > kLongestClipSeconds) throw ContentError("the sound is too long");
+    if (!(_length <= kLongestClipSeconds && work.ringing <= kLongestClipSeconds)) {
+        throw ContentError("the sound is too long");
+    }
+    if (!(work.struck <= kMostStruckSeconds)) throw ContentError("the sound has too many notes");
     _samples.reset();
 }
 

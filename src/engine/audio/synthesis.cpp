@@ -226,24 +226,26 @@ std::vector<int16_t> ScaleToPeak(std::span<const float> mix, float peak) {
     return samples;
 }
 
-float SecondsUntilSilence(const SoundRecipe& recipe) {
-    float end = 0.0f;
-    for (const SoundLayer& layer : recipe.layers) {
-        for (const Strike& strike : Strikes(recipe, layer)) {
-            end = std::max(end, strike.time + strike.length);
-        }
-    }
-    return end + recipe.echo.x * kEchoTailRepeats + (recipe.reverb > 0 ? kReverbTailSeconds : 0);
-}
-
 }  // namespace
 
+SoundWork WorkOf(const SoundRecipe& recipe) {
+    SoundWork work;
+    for (const SoundLayer& layer : recipe.layers) {
+        for (const Strike& strike : Strikes(recipe, layer)) {
+            work.ringing = std::max(work.ringing, strike.time + strike.length);
+            work.struck += strike.length;
+        }
+    }
+    work.ringing += recipe.echo.x * kEchoTailRepeats + (recipe.reverb > 0 ? kReverbTailSeconds : 0);
+    return work;
+}
+
 float Duration(const SoundRecipe& recipe) {
-    return recipe.loop > 0.0f ? recipe.loop * SecondsPerBeat(recipe) : SecondsUntilSilence(recipe);
+    return recipe.loop > 0.0f ? recipe.loop * SecondsPerBeat(recipe) : WorkOf(recipe).ringing;
 }
 
 std::vector<int16_t> Synthesise(const SoundRecipe& recipe) {
-    std::vector<float> mix(SampleCount(SecondsUntilSilence(recipe)));
+    std::vector<float> mix(SampleCount(WorkOf(recipe).ringing));
     uint32_t seed = static_cast<uint32_t>(mix.size());
     for (const SoundLayer& layer : recipe.layers) MixLayer(recipe, layer, ++seed, mix);
     if (recipe.echo.y > 0.0f) AddEcho(mix, recipe.echo.x, recipe.echo.y);

@@ -133,6 +133,25 @@ TEST(Score, ReadsChordsHoldsRestsAndRepeats) {
         EXPECT_THROW(Strikes(recipe, {.notes = {word}}), ContentError) << word;
 }
 
+// A loop's length doesn't depend on its notes, but making it does: each case would otherwise surface
+// only when the sound is first heard, or take minutes to make.
+TEST(SoundRecipes, ThatCantBeMadeAreRefusedOnLoading) {
+    const struct {
+        const char *layer, *complaint;
+    } cases[] = {
+        {R"("notes": ["A4 H4"])", "\"H4\" is not a note"},
+        {R"("step": 120, "repeat": 1000)", "too long"},
+        {R"("length": 100, "step": 0, "repeat": 1000)", "too many notes"},
+    };
+    TestGame game;
+    for (const auto& [layer, complaint] : cases) {
+        const std::string clip = fmt::format(R"({{"tempo": 30, "loop": 8, "layers": [{{{}}}]}})", layer);
+        EXPECT_THAT([&] { game.Add(fmt::format(R"({{"components": {{"AudioSource": {{"clip": {}}}}}}})", clip)); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)))
+            << layer;
+    }
+}
+
 TEST(ShippedSounds, AreAudibleAndEndWithoutAClick) {
     TestGame game;
     for (const Ref<AudioClip>& clip : Assets::LoadAll<AudioClip>("sounds")) {
