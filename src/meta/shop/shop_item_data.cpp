@@ -19,7 +19,10 @@ void ShopItemData::Describe(engine::Type<ShopItemData>& type) {
 }
 
 void ShopItemData::Load() {
-    ItemState = Saves::SaveSystem::Load("item_" + ID, ItemState == State::TryEquipped ? _stateBeforeTry : ItemState);
+    const std::string key = "item_" + ID;
+    ItemState = Saves::SaveSystem::Load(key, ItemState == State::TryEquipped ? _stateBeforeTry : ItemState);
+    // Read again with a fallback that isn't worn, to tell a saved choice from the content's default.
+    _savedAsEquipped = Equipped() && Saves::SaveSystem::Load(key, State::NotAvailable) == State::Equipped;
 }
 
 void ShopItemData::Save() { Saves::SaveSystem::Save(ItemState, "item_" + ID); }

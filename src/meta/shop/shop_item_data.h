@@ -32,6 +32,8 @@ public:
     bool AdsOnly() const { return ItemState == State::AvailableToAds; }
     bool Equipped() const { return ItemState == State::Equipped; }
     bool CanEquip() const { return ItemState == State::AvailableToEquip; }
+    /// Worn because the player chose it, as the last load found, rather than by default.
+    bool SavedAsEquipped() const { return _savedAsEquipped; }
 
     virtual void Initialize() { Load(); }
     virtual void Load();
@@ -49,4 +51,5 @@ private:
     void MoveTo(State state, const engine::Event<engine::Ref<ShopItemData>>& announcement = {});
 
     State _stateBeforeTry = State::NotAvailable;
+    bool _savedAsEquipped = false;
 };

@@ -33,7 +33,11 @@ void ShopManagement::Initialize() {
         _shopItemViewInstances.back()->Initialize(item, {this, &ShopManagement::OnItemPurchase});
     }
 
-    const auto equipped = std::ranges::find_if(_shopItemData, [](const Item& item) { return item->Equipped(); });
+    // A save that was lost gives an item its default, which may be worn: the player's choice wins over that.
+    auto equipped = std::ranges::find_if(_shopItemData, [](const Item& item) { return item->SavedAsEquipped(); });
+    if (equipped == _shopItemData.end()) {
+        equipped = std::ranges::find_if(_shopItemData, [](const Item& item) { return item->Equipped(); });
+    }
     if (equipped != _shopItemData.end()) {
         Select(*equipped, OnItemSelectedOnStart);
     } else {

@@ -37,6 +37,21 @@ TEST(Shop, WhatIsBoughtIsWornNowAndAfterARestartAndIsNeverPaidTwice) {
     EXPECT_EQ(game.Balance(), 250);
 }
 
+TEST(Shop, WhatIsBoughtStaysOnWhenTheSaveOfTheFirstGlovesIsLost) {
+    MenusGame game;
+    game.SaveBalance(500);
+    game.EnterEmptyLevel();
+    game.Press("Start/Ways/Shop");
+    game.Press("Shop/**/gloves_ranger/Buy");
+    const std::string boughtArm = ArmMesh();
+    SaveSystem::Clear("item_gloves_recruit");
+
+    game.EnterEmptyLevel();
+    EXPECT_EQ(ArmMesh(), boughtArm);
+    EXPECT_EQ(game.Saved("item_gloves_ranger"), R"({"Value":4})");
+    EXPECT_EQ(game.Saved("item_gloves_recruit"), R"({"Value":2})");
+}
+
 TEST(Shop, ATriedItemIsBackOnSaleAtTheNextLoad) {
     MenusGame game;
     game.EnterEmptyLevel();
