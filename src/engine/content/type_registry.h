@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/content/type.h"
 
@@ -17,8 +18,8 @@ public:
 
     /// For a class whose bare name another one has.
     template <class T>
-    void AddAs(std::string name) {
-        Register(std::move(name), TypeOf<T>());
+    void AddAs(std::string_view name) {
+        Register(std::string(name), TypeOf<T>());
     }
 
     /// Files with this ending, such as ".svg", are assets of type `T`, filled by `Asset::LoadText`.

@@ -40,9 +40,10 @@ void GridLayout::Place(std::span<RectTransform* const> children, const Rect& rec
     const int fitting = pitch.x > 0 ? FloorToInt((room.Size().x + _spacing.x + kFitTolerance) / pitch.x) : count;
     const int columns = Clamp(_columns > 0 ? _columns : fitting, 1, count);
     const int rows = (count + columns - 1) / columns;
-    const Rect block = Aligned(pitch * Vec2(columns, rows) - _spacing, room);
+    const Rect block = Aligned(pitch * Vec2(static_cast<float>(columns), static_cast<float>(rows)) - _spacing, room);
     for (int i = 0; i < count; ++i) {
-        const Vec2 corner(block.min.x + pitch.x * (i % columns), block.max.y - _cellSize.y - pitch.y * (i / columns));
+        const auto column = static_cast<float>(i % columns), row = static_cast<float>(i / columns);
+        const Vec2 corner(block.min.x + pitch.x * column, block.max.y - _cellSize.y - pitch.y * row);
         children[i]->SetSizeIn(rect, _cellSize);
         children[i]->CenterOn(rect, corner + _cellSize / 2);
     }

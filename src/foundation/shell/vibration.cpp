@@ -140,7 +140,7 @@ void Vibrate(const std::vector<int64_t>& pattern, std::optional<std::vector<int>
     const std::string call =
         fmt::format("Vibrate (({0}), ({1}), {2}, {3})", fmt::join(pattern, ", "),
                     amplitudes ? fmt::to_string(fmt::join(*amplitudes, ", ")) : "null", repeat, cancel);
-    const CallLog log{[&] { return call; }};
+    const CallLog log{[&]() -> const std::string& { return call; }};
     if (!Phone().IsUsable(log)) return;
     if (amplitudes && amplitudes->size() != pattern.size()) {
         log.Warn("Length of Amplitudes array is not equal to Pattern array. Amplitudes will be ignored.");

@@ -12,7 +12,7 @@ constexpr float kInscriptionHeight = 0.5f;
 
 int Points(const Vantor::DamageInfo& hit) { return TruncateToInt(std::abs(hit.Delta)); }
 
-void DealKillingBlow(const Tracked& zone, Vec3 hitPoint, std::function<void()> apply) {
+void DealKillingBlow(const Tracked& zone, Vec3 hitPoint, const std::function<void()>& apply) {
     const auto applyIfStillThere = [zone = zone.Identity(), apply] {
         if (zone.IsAlive()) apply();
     };

@@ -12,7 +12,7 @@ int Points(const Vantor::DamageInfo& hit);
 
 /// Applies a blow that kills: at once, or at the end of the kill shot when it ends the level's
 /// last enemy. It is dropped if `zone` has gone by then, or if another blow is already in flight.
-void DealKillingBlow(const engine::Tracked& zone, engine::Vec3 hitPoint, std::function<void()> apply);
+void DealKillingBlow(const engine::Tracked& zone, engine::Vec3 hitPoint, const std::function<void()>& apply);
 
 void CountHeadshot();
 void ShowHeadshot(const engine::SceneObject& head);

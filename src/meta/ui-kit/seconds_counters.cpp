@@ -45,10 +45,10 @@ void SecondsImageFillCounter::Describe(engine::Type<SecondsImageFillCounter>& ty
 }
 
 void SecondsImageFillCounter::OnCount(int currentSeconds) {
-    const float step = 1.0f / _maxSeconds;
-    _image->SetFillAmount(currentSeconds * step);
+    const float step = 1.0f / static_cast<float>(_maxSeconds);
+    _image->SetFillAmount(static_cast<float>(currentSeconds) * step);
     _drain.Kill();
-    _drain = engine::TweenFill(*this, _image, (currentSeconds - 1) * step, 1)
+    _drain = engine::TweenFill(*this, _image, static_cast<float>(currentSeconds - 1) * step, 1)
                  .SetEase(engine::Ease::Linear)
                  .SetTimeBase(engine::TimeBase::Real);
 }

@@ -102,7 +102,8 @@ engine::Ref<EquipmentItem> EquipmentHandler::GetEquipmentItem(int itemId) const 
     return found == m_EquipmentItems.end() ? nullptr : found->second;
 }
 
-void EquipmentHandler::EquipItem(Items::ItemPtr item) {
+// A copy: callers may hand in the player's own equipped value, which the announcements below can change.
+void EquipmentHandler::EquipItem(Items::ItemPtr item) {  // NOLINT(performance-unnecessary-value-param)
     ClearDelayedSounds();
     ClearDelayedCamForces();
     m_AttachedItem = item;

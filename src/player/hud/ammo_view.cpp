@@ -43,5 +43,6 @@ void ActiveAmmoView::Rebuild(int count) {
     for (int i = count - 1; i >= 0; --i) {
         _activeImageViewInstances[i] = _activeImageViewPrefab->Instantiate(_viewParent).Get<ActiveImageView>();
     }
-    _grid->SetSpacing({0, _defaultGridSpace - kSqueezePerBullet * std::max(count - kLongestLooseMagazine, 0)});
+    _grid->SetSpacing(
+        {0, _defaultGridSpace - kSqueezePerBullet * static_cast<float>(std::max(count - kLongestLooseMagazine, 0))});
 }

@@ -111,7 +111,7 @@ void UI_WeaponInfo::ShowAmmoCount() {
     _m_AmmoText->SetText(fmt::format("{}/{}", inMagazine, size));
     if (row.StorageTxt) row.StorageTxt->SetNumber(inStorage);
 
-    const bool isLow = inMagazine * 100 <= row.LowAmmoPercent * size;
+    const bool isLow = static_cast<float>(inMagazine * 100) <= row.LowAmmoPercent * static_cast<float>(size);
     const engine::Color loaded = isLow ? row.LowAmmoBulletColor : row.NormalBulletColor;
     for (int i = 0; i < std::ssize(row.BulletImages); ++i) {
         row.BulletImages[i]->SetColor(i < size - inMagazine ? row.BulletConsumedColor : loaded);

@@ -15,7 +15,7 @@ ItemProperty::ItemProperty(const ItemPropertyInfo& recipe)
     : m_Name(recipe.Name()), m_Type(recipe.Type()), m_Value(recipe.GetInternalValue()) {}
 
 ItemProperty::ItemProperty(const ItemProperty& other)
-    : Tracked(), m_Name(other.m_Name), m_Type(other.m_Type), m_Value(other.m_Value) {}
+    : Tracked(other), m_Name(other.m_Name), m_Type(other.m_Type), m_Value(other.m_Value) {}
 
 void ItemProperty::SetItemId(int id) {
     Store(ItemPropertyType::ItemId, static_cast<float>(std::clamp(id, -kLargestItemId, kLargestItemId)));

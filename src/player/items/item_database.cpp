@@ -24,6 +24,7 @@ const T* FirstNamed(const std::vector<T>& list, std::string_view name, NameOf na
 template <class List, class NameOf>
 std::vector<std::string> NamesOf(const List& list, NameOf nameOf) {
     std::vector<std::string> names;
+    names.reserve(std::size(list));
     for (const auto& entry : list) names.push_back(std::invoke(nameOf, entry));
     return names;
 }
