@@ -80,10 +80,6 @@ engine::Tween DoRotation::GetTween(float duration) {
 
 void DoScale::Describe(engine::Type<DoScale>& type) { type.Base<DoAction>().Field<&DoScale::_scale>("_scale"); }
 
-void DelayedInvoker::ActionDelay::Describe(engine::Type<ActionDelay>& type) {
-    type.Field<&ActionDelay::action>("action").Field<&ActionDelay::delay>("delay");
-}
-
 void DelayedInvoker::Describe(engine::Type<DelayedInvoker>& type) {
     type.Base<ActivatedTween>()
         .Field<&DelayedInvoker::_delayedCalls>("_delayedCalls")

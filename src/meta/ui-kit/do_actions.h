@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/scene/component.h"
 #include "engine/tween/transform_tweens.h"
-#include "foundation/framework/editable_list.h"
+#include "foundation/framework/action_invoker.h"
 
 namespace engine {
 class Image;
@@ -111,13 +111,8 @@ private:
 /// Raises a list of events, each a delay of real time after the one before.
 class DelayedInvoker : public ActivatedTween {
 public:
-    struct ActionDelay {
-        static void Describe(engine::Type<ActionDelay>& type);
-
-        engine::Event<> action;
-        float delay = 0;
-    };
-    using ActionDelayList = Vantor::ReorderableArray<ActionDelay>;
+    using ActionDelay = ActionInvoker::ActionDelay;
+    using ActionDelayList = ActionInvoker::ActionDelayList;
 
     static void Describe(engine::Type<DelayedInvoker>& type);
 
