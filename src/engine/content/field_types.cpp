@@ -94,8 +94,9 @@ Json detail::WritePlain(const T& value) {
     }
 }
 
-#define INSTANTIATE_PLAIN(T)                            \
-    template void detail::ReadPlain(T&, const Reader&); \
+// T is a type, which can't be put in parentheses.
+#define INSTANTIATE_PLAIN(T)                                                                     \
+    template void detail::ReadPlain(T&, const Reader&); /* NOLINT(bugprone-macro-parentheses) */ \
     template Json detail::WritePlain(const T&)
 INSTANTIATE_PLAIN(bool);
 INSTANTIATE_PLAIN(int);

@@ -130,7 +130,7 @@ Crowd::Progress Crowd::ProgressOf(int place) {
         progress.remainingDistance += (VectorAt(corner) - reached).WithY(0).Length();
         reached = VectorAt(corner);
     };
-    for (int i = 0; i < walker.ncorners; ++i) passThrough(&walker.cornerVerts[3 * i]);
+    for (size_t i = 0; i < static_cast<size_t>(walker.ncorners); ++i) passThrough(&walker.cornerVerts[3 * i]);
     passThrough(walker.targetPos);
     return progress;
 }

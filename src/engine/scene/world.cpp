@@ -131,8 +131,9 @@ void World::DestroyQueued() {
         std::erase(object->Siblings(), object.Pointer());
         delete object.Pointer();
     }
-    _doomedComponents.erase(_doomedComponents.begin(), _doomedComponents.begin() + componentCount);
-    _doomedObjects.erase(_doomedObjects.begin(), _doomedObjects.begin() + objectCount);
+    _doomedComponents.erase(_doomedComponents.begin(),
+                            _doomedComponents.begin() + static_cast<std::ptrdiff_t>(componentCount));
+    _doomedObjects.erase(_doomedObjects.begin(), _doomedObjects.begin() + static_cast<std::ptrdiff_t>(objectCount));
 }
 
 void World::DestroyRoots(bool keptToo) {

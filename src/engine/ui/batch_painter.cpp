@@ -79,7 +79,11 @@ Bitmap FromAlphas(int width, int height, std::span<const uint8_t> alphas) {
     return bitmap;
 }
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+uint8_t ToByte(float channel) {
+    // The clamp keeps it from being negative, where adding a half before truncating rounds to nearest.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+    return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f);
+}
 
 }  // namespace
 

@@ -42,8 +42,9 @@ void GridLayout::Place(std::span<RectTransform* const> children, const Rect& rec
     const int rows = (count + columns - 1) / columns;
     const Rect block = Aligned(pitch * Vec2(static_cast<float>(columns), static_cast<float>(rows)) - _spacing, room);
     for (int i = 0; i < count; ++i) {
-        const auto column = static_cast<float>(i % columns), row = static_cast<float>(i / columns);
-        const Vec2 corner(block.min.x + pitch.x * column, block.max.y - _cellSize.y - pitch.y * row);
+        const int column = i % columns, row = i / columns;
+        const Vec2 corner(block.min.x + pitch.x * static_cast<float>(column),
+                          block.max.y - _cellSize.y - pitch.y * static_cast<float>(row));
         children[i]->SetSizeIn(rect, _cellSize);
         children[i]->CenterOn(rect, corner + _cellSize / 2);
     }

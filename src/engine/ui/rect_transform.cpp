@@ -15,7 +15,8 @@ constexpr std::pair<std::string_view, Anchors> kStretches[] = {
 
 Vec2 FractionOf(Alignment alignment) {
     const int place = static_cast<int>(alignment);
-    return Vec2(static_cast<float>(place % 3), static_cast<float>(place / 3)) / 2;
+    const int column = place % 3, row = place / 3;
+    return Vec2(static_cast<float>(column), static_cast<float>(row)) / 2;
 }
 
 void Anchors::Read(const Reader& reader) {

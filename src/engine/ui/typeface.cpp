@@ -17,7 +17,7 @@ constexpr float kFar = 1e9f;
 
 /// Replaces each of a line's squared distances by the least that any place on the line offers it:
 /// the lower envelope of their parabolas.
-void SpreadAlong(float* line, int count, int stride) {
+void SpreadAlong(float* line, int count, std::ptrdiff_t stride) {
     std::vector<float> source(count), starts(count + 1);
     std::vector<int> apexes(count);
     for (int i = 0; i < count; ++i) source[i] = line[i * stride];
@@ -46,11 +46,13 @@ std::vector<float> SquaredDistancesTo(std::vector<float> grid, int width, int he
         cell = cell == 0 ? kFar : gap * gap;
     }
     for (int x = 0; x < width; ++x) SpreadAlong(&grid[x], height, width);
-    for (int y = 0; y < height; ++y) SpreadAlong(&grid[y * width], width, 1);
+    for (int y = 0; y < height; ++y) SpreadAlong(&grid[static_cast<size_t>(y) * width], width, 1);
     return grid;
 }
 
-int TexelsFor(unsigned pixels) { return (pixels + 2 * kRasterMargin + kOversampling - 1) / kOversampling; }
+int TexelsFor(unsigned pixels) {
+    return static_cast<int>((pixels + 2 * kRasterMargin + kOversampling - 1) / kOversampling);
+}
 
 }  // namespace
 
@@ -108,7 +110,7 @@ DistanceField Typeface::Render(unsigned index) {
     const Vec2 topLeft(slot->bitmap_left - kRasterMargin, slot->bitmap_top + kRasterMargin);
     field.box = {(topLeft - Vec2(0, height)) / kRasterEm, (topLeft + Vec2(width, 0)) / kRasterEm};
 
-    std::vector<float> coverage(width * height);
+    std::vector<float> coverage(static_cast<size_t>(width) * height);
     for (unsigned y = 0; y < bitmap.rows; ++y) {
         for (unsigned x = 0; x < bitmap.width; ++x) {
             coverage[(y + kRasterMargin) * width + x + kRasterMargin] = bitmap.buffer[y * bitmap.pitch + x] / 255.0f;

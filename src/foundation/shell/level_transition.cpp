@@ -46,14 +46,14 @@ void LevelTransition::EndTransition(Callback onTransitionFinished) {
 }
 
 void LevelTransition::StartTransitionCompletion(Callback onTransitionFinished) {
-    FadeTo(1, [this, onTransitionFinished] {
+    FadeTo(1, [this, onTransitionFinished = std::move(onTransitionFinished)] {
         _events.onBegin.Raise();
         if (onTransitionFinished) onTransitionFinished();
     });
 }
 
 void LevelTransition::EndTransitionCompletion(Callback onTransitionFinished) {
-    FadeTo(0, [this, onTransitionFinished] {
+    FadeTo(0, [this, onTransitionFinished = std::move(onTransitionFinished)] {
         ActivationTimer::Finish(SecondsToSettle());
         if (onTransitionFinished) onTransitionFinished();
         _transitionImage->Object().SetActive(false);

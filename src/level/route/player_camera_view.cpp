@@ -28,7 +28,7 @@ constexpr float kTurnRoundSeconds = 0.5f;
 void PlayerCameraView::Describe(engine::Type<PlayerCameraView>& type) {
     type.Field<&PlayerCameraView::_playerPivot>("_playerPivot")
         .Required()
-        .Field<&PlayerCameraView::_TPPlayerPivot>("_TPPlayerPivot")
+        .Field<&PlayerCameraView::_thirdPersonPivot>("_TPPlayerPivot")
         .Required()
         .Field<&PlayerCameraView::_firstPersonViewObjectsPivot>("_firstPersonViewObjectsPivot")
         .Field<&PlayerCameraView::_thirdPersonViewObjects>("_thirdPersonViewObjects")
@@ -74,8 +74,10 @@ void PlayerCameraView::OnDisabled() {
 
 void PlayerCameraView::Frame() {
     // In straight walks it follows only until the level starts, so that screens can shift it.
-    if (_viewState != ViewState::ThirdPerson || !_TPVCamera || !_TPVCamera->IsEnabled() || _flight.IsRunning()) return;
-    engine::SceneObject& camera = _TPVCamera->Object();
+    if (_viewState != ViewState::ThirdPerson || !_thirdPersonCamera || !_thirdPersonCamera->IsEnabled() ||
+        _flight.IsRunning())
+        return;
+    engine::SceneObject& camera = _thirdPersonCamera->Object();
     const Pose goal = ThirdPersonPose();
     const float share = kFollowRate * engine::Time::Delta();
     camera.SetWorldPose({Lerp(camera.Position(), goal.position, share), Lerp(camera.Rotation(), goal.rotation, share)});
@@ -97,9 +99,9 @@ void PlayerCameraView::SwitchToTPV() {
 void PlayerCameraView::Play() {
     if (!IsEnabled()) return;
     if (!_newMovementSystem) _flight = Run(FlyIn());
-    TweenRotation(*this, _TPPlayerPivot, _TPPlayerPivot->EulerAngles() + Vec3(0, kTurnRoundDegrees, 0),
+    TweenRotation(*this, _thirdPersonPivot, _thirdPersonPivot->EulerAngles() + Vec3(0, kTurnRoundDegrees, 0),
                   kTurnRoundSeconds);
-    _TPPlayerPivot->GetInChildren<engine::Animator>(engine::Inactive::Include)->SetTrigger(kLevelStarted);
+    _thirdPersonPivot->GetInChildren<engine::Animator>(engine::Inactive::Include)->SetTrigger(kLevelStarted);
 }
 
 void PlayerCameraView::ChangeFPState(bool shown) {
@@ -131,8 +133,8 @@ engine::Routine PlayerCameraView::SetUp() {
     }
     CreateCamera();
     _mainCamera->SetEnabled(false);
-    _TPVCamera->Object().SetWorldPose(ThirdPersonPose());
-    _TPPlayerPivot->SetWorldPose({_playerPivot->Position(), _playerPivot->Rotation() * Quat::Euler(0, 180, 0)});
+    _thirdPersonCamera->Object().SetWorldPose(ThirdPersonPose());
+    _thirdPersonPivot->SetWorldPose({_playerPivot->Position(), _playerPivot->Rotation() * Quat::Euler(0, 180, 0)});
     SwitchToTPV();
 
     co_await engine::NextFrame();
@@ -140,10 +142,10 @@ engine::Routine PlayerCameraView::SetUp() {
 }
 
 void PlayerCameraView::CreateCamera() {
-    _TPVCamera = engine::SceneObject::Create("TPV_Camera").Add<engine::Camera>();
-    _TPVCamera->SetCullingMask(_cullingMask);
-    _TPVCamera->Stack() = _overlayCameras;
-    _TPVCamera->SetNearClip(_mainCamera->NearClip());
+    _thirdPersonCamera = engine::SceneObject::Create("TPV_Camera").Add<engine::Camera>();
+    _thirdPersonCamera->SetCullingMask(_cullingMask);
+    _thirdPersonCamera->Stack() = _overlayCameras;
+    _thirdPersonCamera->SetNearClip(_mainCamera->NearClip());
 }
 
 Pose PlayerCameraView::ThirdPersonPose() const {
@@ -155,7 +157,7 @@ Pose PlayerCameraView::ThirdPersonPose() const {
 
 engine::Routine PlayerCameraView::FlyOut() {
     const Pose start = _mainCamera->Object().WorldPose();
-    _TPVCamera->SetEnabled(true);
+    _thirdPersonCamera->SetEnabled(true);
     _mainCamera->SetEnabled(false);
     for (float t = 0; t < 1; t += engine::Time::Delta() * _cameraTranslationSpeed) {
         const float share = SineEaseInOut(t);
@@ -166,14 +168,14 @@ engine::Routine PlayerCameraView::FlyOut() {
 }
 
 engine::Routine PlayerCameraView::FlyIn() {
-    while (!_TPVCamera) co_await engine::NextFrame();
-    const Pose start = _TPVCamera->Object().WorldPose();
-    const float startFieldOfView = _TPVCamera->FieldOfView();
+    while (!_thirdPersonCamera) co_await engine::NextFrame();
+    const Pose start = _thirdPersonCamera->Object().WorldPose();
+    const float startFieldOfView = _thirdPersonCamera->FieldOfView();
     bool handedOver = false;
     for (float t = 0;; t += engine::Time::Delta() * _cameraTranslationSpeed) {
         const float share = SineEaseInOut(std::min(t, 1.0f));
         PlaceInFlight(start, _mainCamera->Object().WorldPose(), kSwingForwardArriving, share);
-        _TPVCamera->SetFieldOfView(engine::Lerp(startFieldOfView, _mainCamera->FieldOfView(), share));
+        _thirdPersonCamera->SetFieldOfView(engine::Lerp(startFieldOfView, _mainCamera->FieldOfView(), share));
         // At the latest on landing: a quick flight or a long frame must not leave the player unarmed.
         if (!handedOver && (t >= 1 || share > _cameraTranslationSpeed / kSwapDividerArriving)) {
             handedOver = true;
@@ -183,13 +185,13 @@ engine::Routine PlayerCameraView::FlyIn() {
         if (t >= 1) break;
         co_await engine::NextFrame();
     }
-    _TPVCamera->SetEnabled(false);
+    _thirdPersonCamera->SetEnabled(false);
     _mainCamera->SetEnabled(true);
 }
 
 void PlayerCameraView::PlaceInFlight(const Pose& from, const Pose& to, float forwardSwing, float share) {
     const Vec3 control = to.position + _playerPivot->TransformDirection({-kSwingLeft, 0, forwardSwing}) * kSwing;
-    _TPVCamera->Object().SetWorldPose(
+    _thirdPersonCamera->Object().SetWorldPose(
         {Bezier(from.position, control, to.position, share), Lerp(from.rotation, to.rotation, share)});
 }
 

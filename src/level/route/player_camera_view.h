@@ -51,7 +51,7 @@ private:
     void OnFollowerTimeUpdated(float time);
 
     engine::Ref<engine::SceneObject> _playerPivot;
-    engine::Ref<engine::SceneObject> _TPPlayerPivot;
+    engine::Ref<engine::SceneObject> _thirdPersonPivot;
     std::vector<engine::Ref<engine::SceneObject>> _firstPersonViewObjectsPivot;
     std::vector<engine::Ref<engine::SceneObject>> _thirdPersonViewObjects;
     engine::Vec3 _initialCameraOffset;          ///< In the pivot's frame.
@@ -67,7 +67,7 @@ private:
     engine::Event<> onSwitchedToFPV;
     engine::Event<> onSwitchedToTPV;
 
-    engine::Ref<engine::Camera> _TPVCamera;
+    engine::Ref<engine::Camera> _thirdPersonCamera;
     engine::Ref<engine::Camera> _mainCamera;
     std::vector<engine::Ref<engine::Renderer>> _renderers;
     ViewState _viewState = ViewState::ThirdPerson;

@@ -159,7 +159,7 @@ std::vector<engine::Ref<CustomItem>> CaseReel::DrawFillers(float itemShare) cons
             std::erase(candidates, _selectedItem);
         }
         if (candidates.empty()) return _moneyData;
-        const auto taken = candidates.begin() + random.Index(candidates.size() - 1);
+        const auto taken = candidates.begin() + static_cast<std::ptrdiff_t>(random.Index(candidates.size() - 1));
         const engine::Ref<CustomItem> item = *taken;
         candidates.erase(taken);
         return item;

@@ -84,7 +84,7 @@ void KeyCaseObtaining::ObtainKey() {
 
 void KeyCaseObtaining::ObtainCase() {
     const CaseManager::Rarity rarity = kRarityCycle[_caseAttempts];
-    _caseAttempts = (_caseAttempts + 1) % std::ssize(kRarityCycle);
+    _caseAttempts = (_caseAttempts + 1) % static_cast<int>(std::size(kRarityCycle));
     _title->SetText("Got chest");
     GiveCase(rarity);
     onObtain.Raise();

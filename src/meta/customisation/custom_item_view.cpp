@@ -108,7 +108,8 @@ void CustomItemView::ShowSprite() {
 engine::Ref<engine::Sprite> CustomItemView::PictureOf(const ExtendedCustomItem& item) const {
     if (_settings.customSpriteSelection) {
         if (_settings.customSprite) return _settings.customSprite;
-        return item.Sprites.at(engine::Clamp<int>(_settings.spriteIndex, 0, std::ssize(item.Sprites) - 1));
+        return item.Sprites.at(
+            engine::Clamp<int>(_settings.spriteIndex, 0, static_cast<int>(std::ssize(item.Sprites)) - 1));
     }
     const bool random = item.SpriteSelection == ExtendedCustomItem::SpriteSelectionMode::Random;
     return item.Sprites.at(random ? engine::Random().Index(item.Sprites.size()) : item.SpriteSelectionIndex);

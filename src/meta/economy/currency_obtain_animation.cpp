@@ -50,6 +50,7 @@ void CurrencyObtainAnimation::SendPiece(int piece) {
     const Vec3 sideways = Cross((to - from).Normalized(), Vec3::Forward()) * _flyDispersion;
 
     std::vector<Vec3> path;
+    path.reserve(std::size(kBendsAlongTheWay) + 1);
     for (int bend = 0; const float share : kBendsAlongTheWay) {
         path.push_back(Lerp(from, to, share) + sideways * SideOf(piece, bend++));
     }

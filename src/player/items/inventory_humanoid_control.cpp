@@ -32,7 +32,8 @@ void InventoryHumanoidControl::OnEntityStart() {
     Humanoid()->Death.AddListener(this, &InventoryHumanoidControl::OnDeath);
 }
 
-bool InventoryHumanoidControl::TryDropItem(ItemPtr item) {
+// A copy: the item must outlive its removal from the slot that the caller may have it from.
+bool InventoryHumanoidControl::TryDropItem(ItemPtr item) {  // NOLINT(performance-unnecessary-value-param)
     if (!item || !item->Info().Pickup()) return false;
     const Vantor::Humanoid& humanoid = *Humanoid();
     const float lastChange = std::max(humanoid.DropItem.LastExecutionTime(), humanoid.EquipItem.LastExecutionTime());

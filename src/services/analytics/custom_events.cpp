@@ -12,6 +12,7 @@ void WriteLine(std::string_view eventName, const std::vector<std::string>& param
 
 void WritePairs(std::string_view eventName, const std::vector<CustomEvents::KeyValue>& pairs) {
     std::vector<std::string> texts;
+    texts.reserve(pairs.size());
     for (const auto& [key, value] : pairs) texts.push_back(fmt::format("({}/{})", key, value));
     WriteLine(eventName, texts);
 }
