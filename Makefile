@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CTEST = env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure --no-tests=error -j$(JOBS)
 
-.PHONY: play build test sanitize soak bench format clean setup configure
+.PHONY: play build test sanitize soak bench format tidy clean setup configure
 
 play: configure
 	@cmake --build build -j$(JOBS) --target holdfire
@@ -30,6 +30,10 @@ bench: configure
 
 format: setup
 	tools/format
+
+# The bug-prone and performance checks of .clang-tidy, over src/.
+tidy: configure
+	tools/tidy
 
 clean:
 	rm -rf build build-sanitize
