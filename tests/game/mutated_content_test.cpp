@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -52,6 +54,15 @@ std::vector<Piece> PiecesOf(const std::string& text, bool numbersOnly) {
 /// Plays on a copy of the shipped content. Each change is printed, so that a crash or a hang shows its cause.
 class SurvivalOfMutatedContent : public testing::Test {
 protected:
+    // A runaway allocation fails here rather than exhausting the machine that runs the tests.
+    static void SetUpTestSuite() {
+#ifndef __SANITIZE_ADDRESS__
+        constexpr rlim_t kMostBytes = rlim_t{8} << 30;
+        const rlimit limit{kMostBytes, kMostBytes};
+        setrlimit(RLIMIT_AS, &limit);
+#endif
+    }
+
     static std::string CopyContentTo(const TemporaryFolder& folder) {
         std::filesystem::copy(DefaultContentFolder(), folder.Path(), std::filesystem::copy_options::recursive);
         return folder.Path();
@@ -114,11 +125,13 @@ protected:
         }
     }
 
-    /// Errors are expected of content that loads and makes no sense.
+    /// Errors are expected of content that loads and makes no sense, but not running out of memory:
+    /// a number that sizes work must be refused when it loads.
     void RunAndDraw(int frames) {
         game.RunFrames(frames);
         game.Window().Draw();
-        game.TakeErrors();
+        for (const std::string& error : game.TakeErrors())
+            EXPECT_THAT(error, testing::Not(testing::HasSubstr("bad_alloc")));
     }
 
     void Use(const std::string& file) {
