@@ -1,5 +1,6 @@
 #include "engine/tween/tween_system.h"
 
+#include <algorithm>
 #include <limits>
 #include <ranges>
 
@@ -10,12 +11,10 @@ namespace {
 
 /// Frame times that should add up to a duration fall short of it by rounding.
 constexpr double kTimeTolerance = 1e-5;
-
-/// Passes entered one by one in a frame; of a loop whose passes are shorter still, the ones in between are skipped
-/// unseen.
-constexpr int64_t kMostPassesAFrame = 64;
-/// Of passes counted at all; past it the count would overflow.
-constexpr double kMostPasses = 1e18;
+/// A loop far shorter than a frame is a mistake, which would be walked through pass by pass all but for
+/// ever: beyond this many passes in one step, those in between are skipped, callbacks and all.
+constexpr int64_t kMostPassesAStep = 10'000;
+constexpr double kLastPass = 0x1p62;  // Well within an int64_t.
 
 uint64_t lastSerial = 0;
 
@@ -108,16 +107,15 @@ void TweenSystem::Seek(TweenState& state, double time) {
     if (!state.started) Start(state);
 
     const double played = reachesEnd ? state.PlayTime() : std::max(time, 0.0);
-    const double passes = state.duration > 0 ? played / state.duration : 0;
-    int64_t pass = static_cast<int64_t>(std::min(passes, kMostPasses));
+    int64_t pass = state.duration > 0 ? static_cast<int64_t>(std::min(played / state.duration, kLastPass)) : 0;
     if (reachesEnd) pass = state.loops - 1;
-    if (pass - state.pass > kMostPassesAFrame) state.pass = pass - kMostPassesAFrame;
-    if (state.pass - pass > kMostPassesAFrame) state.pass = pass + kMostPassesAFrame;
+    if (std::abs(pass - state.pass) > kMostPassesAStep) state.pass = pass + (pass > state.pass ? -1 : 1);
     while (state.pass != pass && !IsInterrupted()) {
         EnterPass(state, state.pass + (pass > state.pass ? 1 : -1));
     }
     if (IsInterrupted()) return;
-    Show(state, reachesEnd ? state.duration : played - static_cast<double>(pass) * state.duration);
+    const double inPass = std::clamp(played - static_cast<double>(pass) * state.duration, 0.0, state.duration);
+    Show(state, reachesEnd ? state.duration : inPass);
     Call(state, state.onUpdate);
     if (IsInterrupted()) return;
 

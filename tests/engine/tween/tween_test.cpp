@@ -92,6 +92,14 @@ TEST_F(Tweens, EndlessLoopsOfNoLengthDontHang) {
     EXPECT_LE(box->Position().x, 1);
 }
 
+TEST_F(Tweens, LoopsFarShorterThanAFrameDontHang) {
+    const Tween endless = MoveTo(4, 1e-30f).SetLoops(kEndlessLoops, LoopType::Incremental);
+    const Tween counted = Sequence(owner).Append(MoveTo(4, 1e-9f)).SetLoops(1'000'000'000, LoopType::Yoyo);
+    game.RunSeconds(1.5f);
+    EXPECT_TRUE(endless.IsPlaying());
+    EXPECT_FALSE(counted);
+}
+
 TEST_F(Tweens, SequencesAppendAfterTheLongestJoinedMember) {
     Sequence(owner)
         .AppendInterval(0.5f)
