@@ -44,8 +44,7 @@ int WeaponAmmoCountChanger::MagazineSizeOf(const WeaponBaseItem& record) {
     const bool isBonusLevel = std::ranges::count(record.AdditionalAmmo.levels, LevelManagement::RunningLevel()) > 0;
     const int64_t bonus = isBonusLevel ? TruncateToInt(record.AdditionalAmmo.additionalValue) : 0;
     // A record may promise any number; the weapon's effects are pooled for a magazine of sane size.
-    return static_cast<int>(
-        engine::Clamp<int64_t>(size + bonus, 0, ProjectileWeaponInfo::ShootingInfo::kLargestMagazine));
+    return static_cast<int>(engine::Clamp<int64_t>(size + bonus, 0, ProjectileWeaponInfo::ShootingInfo::kMostRounds));
 }
 
 void WeaponAmmoCountChanger::OnEnabled() {

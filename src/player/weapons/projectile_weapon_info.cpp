@@ -5,7 +5,7 @@ namespace Vantor::Equipment {
 void ProjectileWeaponInfo::ShootingInfo::Describe(engine::Type<ShootingInfo>& type) {
     type.Field<&ShootingInfo::EnableAmmo>("EnableAmmo")
         .Field<&ShootingInfo::MagazineSize>("MagazineSize")
-        .Range(0, kLargestMagazine)
+        .Range(0, kMostRounds)
         .Field<&ShootingInfo::Modes>("Modes")
         .Field<&ShootingInfo::FireRateOverTime>("FireRateOverTime")
         .Field<&ShootingInfo::RateOfFireBlend>("RateOfFireBlend")

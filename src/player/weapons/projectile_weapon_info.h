@@ -15,8 +15,8 @@ public:
 
         bool Allows(FireMode mode) const { return (static_cast<int>(Modes) & static_cast<int>(mode)) != 0; }
 
-        static constexpr int kLargestMagazine =
-            1000;  ///< Cartridges. The effects of each shot are pooled for two magazines.
+        /// Each round in a magazine has its effects made ready and its mark in the hud.
+        static constexpr int kMostRounds = 500;
 
         bool EnableAmmo = true;
         int MagazineSize = 30;

@@ -91,7 +91,7 @@ TEST(WeaponAmmoCountChanger, OnlyTheLevelsBonusPassesTheMaximum) {
     weapon.Ammo = {.currentValue = 3e38f, .minimalValue = 5, .maximumValue = 3e38f, .additionalUpgrade = shopBonus};
     weapon.AdditionalAmmo.additionalValue = 3e38f;
     EXPECT_EQ(WeaponAmmoCountChanger::MagazineSizeOf(weapon),
-              Vantor::Equipment::ProjectileWeaponInfo::ShootingInfo::kLargestMagazine);
+              Vantor::Equipment::ProjectileWeaponInfo::ShootingInfo::kMostRounds);
 }
 
 EquipableItemData& Ownership(const std::string& id) {
