@@ -233,7 +233,8 @@ void Playtest::ReachStartScreen() {
 }
 
 void Playtest::BuyUpgrades() {
-    for (int before = Balance() + 1; Balance() < before;) {
+    // Until a tap buys nothing; a balance may be as large as an int goes.
+    for (int64_t before = int64_t{Balance()} + 1; Balance() < before;) {
         before = Balance();
         if (TapIfShown(kQuickUpgradeButton)) Wait(kSecondsBetweenTaps);
     }
