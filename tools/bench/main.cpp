@@ -40,9 +40,14 @@ namespace {
 
 constexpr const char* kUsage = R"(Measures Holdfire's speed and memory on this machine, on the virtual clock.
 
-usage: bench
+usage: bench [PART]
 
 Prints a table, and as its last line the same figures as one JSON object.
+With a PART, measures only that and prints its figures: one of
+  fight     a frame of the fight, without drawing
+  crowds    100 enemies alive against 10
+  drawn     the fight drawn at 540x960
+  survey    every level and screen drawn, for the heaviest frame
 )";
 
 constexpr int kFewEnemies = 10, kManyEnemies = 100;
@@ -106,6 +111,39 @@ void Measure() {
     table.Print();
 }
 
+/// One part of the table on its own, for working on it; the busiest spot is found first.
+bool MeasurePart(std::string_view part) {
+    const auto print = [](std::string_view key, double value) { fmt::print("{} {:.3f}\n", key, value); };
+    if (part == "survey") {
+        const DrawingSurvey drawing = SurveyDrawing(SurveyLevels().levels);
+        print("draw_calls", drawing.drawCalls);
+        print("triangles", drawing.triangles);
+        fmt::print("most draw calls in {}, most triangles in {}\n", drawing.drawCallsWhere, drawing.trianglesWhere);
+        return true;
+    }
+    if (part != "fight" && part != "crowds" && part != "drawn") return false;
+    const Spot spot = SurveyLevels().busiest;
+    if (part == "fight") {
+        const Fight fight = SimulateFight(spot);
+        print("sim_ms_median", fight.milliseconds.Median());
+        print("sim_ms_p99", fight.milliseconds.Quantile(0.99));
+        print("sim_over_libraries", fight.milliseconds.Total() / fight.libraryMilliseconds);
+        print("allocations_median", fight.heapAllocations.Median());
+        print("allocations_p90", fight.heapAllocations.Quantile(0.9));
+    } else if (part == "crowds") {
+        const Crowded few = CrowdFight(spot, kFewEnemies), many = CrowdFight(spot, kManyEnemies);
+        print("few_ms", few.milliseconds);
+        print("many_ms", many.milliseconds);
+        print("scaling_ratio", many.milliseconds / few.milliseconds);
+    } else {
+        const Fight drawn = DrawFight(spot);
+        print("frame_ms_median", drawn.milliseconds.Median());
+        print("frame_ms_p99", drawn.milliseconds.Quantile(0.99));
+        print("triangles", drawn.heaviest.triangles);
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -117,7 +155,7 @@ int main(int count, char** arguments) {
             Reruns::PlayLongRun();
         } else if (mode.empty()) {
             Measure();
-        } else {
+        } else if (!MeasurePart(mode)) {
             fmt::print("{}", kUsage);
             return mode == "--help" ? 0 : 2;
         }
