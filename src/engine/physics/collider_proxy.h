@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/physics/bounds_grid.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/solid_shape.h"
 
@@ -6,11 +7,6 @@ namespace engine {
 
 class BodyProxy;
 class Simulation;
-
-inline bool Intersect(const Bounds& a, const Bounds& b) {
-    return a.min.z <= b.max.z && b.min.z <= a.max.z && a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y &&
-           b.min.y <= a.max.y;
-}
 
 Bounds BoundsOf(const btCollisionShape& shape, const btTransform& transform);
 
@@ -29,8 +25,11 @@ public:
     /// Its shape, its body or what it may touch has changed.
     void MarkStale() { _stale = true; }
 
-    void Sync() {
-        if (_stale || _version != _object.TransformVersion() || _layer != _object.Layer()) Refresh();
+    /// True when it may have moved.
+    bool Sync() {
+        const bool due = _stale || _version != _object.TransformVersion() || _layer != _object.Layer();
+        if (due) Refresh();
+        return due;
     }
     /// Passes a move on to the simulation. True when there was one.
     bool MoveInSimulation(Simulation& simulation);
@@ -51,6 +50,8 @@ public:
     const Pose& WorldPose() const { return _pose; }
     const SolidShape& Shape() const { return _shape; }
     btCollisionObject& Native() { return _native; }
+    /// Where the world's grid has filed it.
+    GridCells& Cells() { return _cells; }
 
     std::optional<RayHit> Raycast(const Ray& ray, float maxDistance) const;
     /// Slides `shape` along the ray. If it overlaps from the start and goes deeper, the hit is at 0.
@@ -80,6 +81,7 @@ private:
     Ref<SceneObject> _parent;
     uint64_t _serial = 0;
     Pose _pose;
+    GridCells _cells;
     btCollisionObject _native;
 };
 

@@ -28,11 +28,13 @@ PhysicsWorld::PhysicsWorld() : _layers(LayerMatrix::Load()), _simulation(*this) 
 void PhysicsWorld::Add(ColliderProxy& collider) {
     collider.Enter(++_lastSerial);
     _colliders.push_back(&collider);
+    _grid.File(collider);
 }
 
 void PhysicsWorld::Remove(ColliderProxy& collider) {
     collider.Leave();
     std::erase(_colliders, &collider);
+    _grid.Remove(collider);
 }
 
 void PhysicsWorld::Add(BodyProxy& body) {
@@ -60,7 +62,9 @@ void PhysicsWorld::ReleaseJointsOf(const BodyProxy& body) {
 }
 
 const std::vector<ColliderProxy*>& PhysicsWorld::SyncColliders() {
-    for (ColliderProxy* collider : _colliders) collider->Sync();
+    for (ColliderProxy* collider : _colliders) {
+        if (collider->Sync()) _grid.File(*collider);
+    }
     return _colliders;
 }
 
@@ -153,7 +157,7 @@ void PhysicsWorld::CatchFastBody(BodyProxy& body, float step) {
     const Bounds swept =
         BoundsOf(ball, ToBullet(Pose{path.origin})).Including(BoundsOf(ball, ToBullet(Pose{path.origin + motion})));
     std::optional<float> clear;
-    for (ColliderProxy* other : _colliders) {
+    for (ColliderProxy* other : CollidersNear(swept)) {
         if (!Intersect(swept, other->WorldBounds()) || !other->IsSolid() || !Meet(part, *other)) continue;
         if (const auto hit = other->Sweep(ball, path, clear.value_or(motion.Length()))) clear = hit->distance;
     }
@@ -174,7 +178,7 @@ void PhysicsWorld::CollectContacts() {
 void PhysicsWorld::CollectTriggers() {
     for (ColliderProxy* trigger : SyncColliders()) {
         if (!trigger->IsTrigger() || _layers[trigger->Layer()] == LayerMask()) continue;
-        for (ColliderProxy* other : _colliders) {
+        for (ColliderProxy* other : CollidersNear(trigger->WorldBounds())) {
             if (!Intersect(trigger->WorldBounds(), other->WorldBounds()) || !other->IsPresent()) continue;
             if (!SetsOffTriggers(*trigger) && !SetsOffTriggers(*other)) continue;
             if (Meet(*trigger, *other) && _simulation.Overlap(trigger->Native(), other->Native()))

@@ -33,10 +33,12 @@ public:
     Simulation& Dynamics() { return _simulation; }
 
     /// Brings every collider up to date with its object, and returns them in the order of enabling.
-    /// A level has a few hundred: to go through them all is quicker than to keep a tree in order.
     const std::vector<ColliderProxy*>& SyncColliders();
     /// As they were then.
     const std::vector<ColliderProxy*>& Colliders() const { return _colliders; }
+    /// Those whose bounds, as they were then, meet `bounds`, in the order of enabling; and perhaps
+    /// others, so each still wants its own test. Valid until the next call.
+    const std::vector<ColliderProxy*>& CollidersNear(const Bounds& bounds) { return _grid.Near(bounds, _colliders); }
 
     void Ignore(const ColliderProxy& a, const ColliderProxy& b);
     /// By their layers, their bodies and what was to be ignored.
@@ -56,6 +58,7 @@ private:
     LayerMatrix::Rows _layers;
     Simulation _simulation;
     std::vector<ColliderProxy*> _colliders;
+    BoundsGrid<ColliderProxy> _grid;  ///< Of `_colliders`.
     std::vector<BodyProxy*> _bodies;  ///< Those higher in the hierarchy first.
     std::vector<JointProxy*> _joints;
     std::vector<BodyProxy*> _sleeping;  ///< At the start of the step; kept to spare the heap.
