@@ -1,6 +1,5 @@
 #pragma once
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -83,12 +82,19 @@ private:
         return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(z);
     }
 
+    /// Rounds down, more cheaply than the library, which the grid asks thousands of times a step.
+    static int CellAt(float metres) {
+        const float cells = metres / kCellSize;
+        const int truncated = static_cast<int>(cells);
+        return truncated - (cells < static_cast<float>(truncated));
+    }
+
     /// The cells that [low, high] covers along one axis, or false when they are not to be had.
     static bool Cover(float low, float high, int& first, int& last) {
-        const float from = std::floor(low / kCellSize), to = std::floor(high / kCellSize);
-        if (!(from >= -kFarthestCell && to <= kFarthestCell && from <= to)) return false;
-        first = static_cast<int>(from);
-        last = static_cast<int>(to);
+        constexpr float kFarthest = kFarthestCell * kCellSize;
+        if (!(low >= -kFarthest && high <= kFarthest && low <= high)) return false;
+        first = CellAt(low);
+        last = CellAt(high);
         return true;
     }
 
