@@ -1,7 +1,6 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -36,7 +35,7 @@ public:
         item.Cells() = cells;
         if (cells.wide) return _wide.push_back(&item);
         for (int x = cells.minX; x <= cells.maxX; ++x) {
-            for (int z = cells.minZ; z <= cells.maxZ; ++z) _cells[Key(x, z)].push_back(&item);
+            for (int z = cells.minZ; z <= cells.maxZ; ++z) Bucket(x, z).push_back(&item);
         }
     }
 
@@ -59,16 +58,18 @@ public:
         for (Item* item : _wide) keep(item);
         for (int x = search.minX; x <= search.maxX; ++x) {
             for (int z = search.minZ; z <= search.maxZ; ++z) {
-                const auto cell = _cells.find(Key(x, z));
-                if (cell == _cells.end()) continue;
-                for (Item* item : cell->second) {
-                    // One that covers several of these cells is kept at the first of them only.
+                for (Item* item : Bucket(x, z)) {
+                    // A bucket holds several cells. One that covers several of these cells is kept at
+                    // the first of them only.
                     const GridCells& cells = item->Cells();
-                    if (x == std::max(cells.minX, search.minX) && z == std::max(cells.minZ, search.minZ)) keep(item);
+                    const bool first = x == std::max(cells.minX, search.minX) && z == std::max(cells.minZ, search.minZ);
+                    if (first && x <= cells.maxX && z <= cells.maxZ) keep(item);
                 }
             }
         }
         std::ranges::sort(_found, {}, [](const Item* item) { return item->Serial(); });
+        // A cell may share its bucket with another of the same item.
+        _found.erase(std::ranges::unique(_found).begin(), _found.end());
         return _found;
     }
 
@@ -78,8 +79,14 @@ private:
     static constexpr int kWidestSearch = 24;      // Cells a side; a longer question looks at everything.
     static constexpr float kFarthestCell = 1e6f;  // Cells from the origin, well within an int.
 
-    static uint64_t Key(int x, int z) {
-        return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(z);
+    /// Cells far apart share a bucket, so that their number is fixed and a bullet flying off into
+    /// new ground takes nothing from the heap; each has room for a crowd from the start.
+    static constexpr uint32_t kBuckets = 1024;
+    static constexpr size_t kRoomInBucket = 32;
+
+    std::vector<Item*>& Bucket(int x, int z) {
+        const uint32_t mixed = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(z) * 19349663u;
+        return _buckets[mixed % kBuckets];
     }
 
     /// Rounds down, more cheaply than the library, which the grid asks thousands of times a step.
@@ -117,16 +124,20 @@ private:
         }
         for (int x = cells.minX; x <= cells.maxX; ++x) {
             for (int z = cells.minZ; z <= cells.maxZ; ++z) {
-                std::vector<Item*>& cell = _cells[Key(x, z)];
-                // The order within a cell does not matter: what is found is sorted.
-                *std::ranges::find(cell, &item) = cell.back();
-                cell.pop_back();
+                std::vector<Item*>& bucket = Bucket(x, z);
+                // The order within a bucket does not matter: what is found is sorted.
+                *std::ranges::find(bucket, &item) = bucket.back();
+                bucket.pop_back();
             }
         }
     }
 
-    std::unordered_map<uint64_t, std::vector<Item*>> _cells;  ///< Kept when empty, to spare the heap.
-    std::vector<Item*> _wide;                                 ///< Too big or too far out for cells.
+    std::vector<std::vector<Item*>> _buckets = [] {
+        std::vector<std::vector<Item*>> buckets(kBuckets);
+        for (std::vector<Item*>& bucket : buckets) bucket.reserve(kRoomInBucket);
+        return buckets;
+    }();
+    std::vector<Item*> _wide;  ///< Too big or too far out for cells.
     std::vector<Item*> _found;
 };
 
