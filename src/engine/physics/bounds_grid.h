@@ -68,8 +68,6 @@ public:
             }
         }
         std::ranges::sort(_found, {}, [](const Item* item) { return item->Serial(); });
-        // A cell may share its bucket with another of the same item.
-        _found.erase(std::ranges::unique(_found).begin(), _found.end());
         return _found;
     }
 
@@ -81,12 +79,16 @@ private:
 
     /// Cells far apart share a bucket, so that their number is fixed and a bullet flying off into
     /// new ground takes nothing from the heap; each has room for a crowd from the start.
-    static constexpr uint32_t kBuckets = 1024;
-    static constexpr size_t kRoomInBucket = 32;
+    static constexpr int kBucketsASide = 64;
+    static constexpr size_t kRoomInBucket = 16;
+    static_assert(kWidestFiled < kBucketsASide && kWidestSearch < kBucketsASide,
+                  "an item is once in a bucket, and a search visits a bucket once");
 
     std::vector<Item*>& Bucket(int x, int z) {
-        const uint32_t mixed = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(z) * 19349663u;
-        return _buckets[mixed % kBuckets];
+        // Neighbouring cells never share one.
+        const uint32_t column = static_cast<uint32_t>(x) % kBucketsASide,
+                       row = static_cast<uint32_t>(z) % kBucketsASide;
+        return _buckets[column * kBucketsASide + row];
     }
 
     /// Rounds down, more cheaply than the library, which the grid asks thousands of times a step.
@@ -133,7 +135,7 @@ private:
     }
 
     std::vector<std::vector<Item*>> _buckets = [] {
-        std::vector<std::vector<Item*>> buckets(kBuckets);
+        std::vector<std::vector<Item*>> buckets(kBucketsASide * kBucketsASide);
         for (std::vector<Item*>& bucket : buckets) bucket.reserve(kRoomInBucket);
         return buckets;
     }();

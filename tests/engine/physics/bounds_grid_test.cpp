@@ -54,8 +54,8 @@ protected:
         }
     }
 
-    static constexpr int kItems = 300, kQueries = 400;
-    static constexpr float kReach = 30;  // Metres from the origin.
+    static constexpr int kItems = 1500, kQueries = 400;
+    static constexpr float kReach = 100;  // Metres from the origin: far cells share buckets.
     std::mt19937 _random{7};
     std::list<Item> _items;
     std::vector<Item*> _all;  ///< By serial.
