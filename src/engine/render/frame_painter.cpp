@@ -165,9 +165,10 @@ void FramePainter::DrawBackdrop(const Viewpoint& viewpoint, Lighting lighting) {
     lighting.fogPerMetre = 0;
     lighting.lights = {};
     lighting.shadowed = false;
-    const IndexRange all{0, static_cast<uint32_t>(mesh->Data().indices.size())};
-    SurfacePainter(_shaders, _assets, lighting)
-        .Draw({&_assets.GeometryOf(*mesh), all, &Material::Default(), {&kIdentity, 1}}, centred);
+    _backdrop.Use(*mesh);
+    SurfacePainter painter(_shaders, _assets, lighting);
+    for (const IndexRange& run : _backdrop.RunsIn(FrustumOf(centred.projection * centred.view)))
+        painter.Draw({&_backdrop.Geometry(), run, &Material::Default(), {&kIdentity, 1}}, centred);
 }
 
 void FramePainter::DrawMeshes(std::span<const MeshDraw> draws, const Viewpoint& viewpoint, const Lighting& lighting) {

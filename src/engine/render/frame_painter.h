@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/backdrop_slices.h"
 #include "engine/render/camera.h"
 #include "engine/render/quad_painter.h"
 #include "engine/render/render_target.h"
@@ -28,6 +29,7 @@ private:
     ShaderLibrary _shaders;
     GpuAssets _assets;
     SceneryBatches _scenery;
+    BackdropSlices _backdrop;
     ShadowMap _shadows;
     QuadPainter _quads{_shaders, _assets};
 

@@ -85,6 +85,26 @@ TEST_F(DrawingTest, SceneryIsMergedCulledAndStillCanBeHidden) {
     EXPECT_THAT(Centre(), Looks(kBlue));
 }
 
+TEST_F(DrawingTest, ABackdropIsDrawnOnlyWhereTheViewLooks) {
+    // Sixteen red pillars around the eye, a green one straight behind, and a floor that reaches all around.
+    game.Add(R"({"name": "Sky", "components": {"Camera": {"background": "Sky"}, "Environment": {"backdrop": {"solids": [
+        {"box": [40, 200, 40], "at": [0, 0, 500], "around": 16, "color": "#f00", "glow": 1},
+        {"box": [60, 220, 60], "at": [0, 0, -480], "color": "#0f0", "glow": 1},
+        {"cylinder": [900, 2], "at": [0, -60, 0], "color": "#00f", "glow": 1, "sides": 12}]}}}})");
+    camera->Object().SetActive(false);
+    camera = game.Find<Camera>("Sky");
+    constexpr int kAllTriangles = 248;  // Seventeen boxes of 12, and the floor of 44.
+
+    const DrawStats ahead = game.Window().Draw();
+    EXPECT_LT(ahead.triangles, kAllTriangles / 3);
+    EXPECT_THAT(Centre(), Looks(kRed));
+    camera->Object().SetRotation(Quat::Euler({0, 180, 0}));
+    EXPECT_THAT(Centre(), Looks(kGreen));
+    camera->Object().SetRotation(Quat::Euler({90, 0, 0}));
+    EXPECT_THAT(Centre(), Looks(kBlue));
+    EXPECT_LT(game.Window().Draw().triangles, kAllTriangles / 3);
+}
+
 TEST_F(DrawingTest, MaterialsChangeHowAMeshLooks) {
     AddWall("#00f", 9);
     const struct {
