@@ -92,22 +92,18 @@ void FramePainter::DrawCameras(const RenderTarget& target) {
 
 void FramePainter::DrawShadows(const Camera& camera, Lighting& lighting) {
     _shadows.Aim(camera.Object().WorldPose(), lighting.sun->Object().Rotation(), lighting.shadowDistance);
-
-    // A caster must be on the map, and not beyond a side of the view that the sunlight only leaves by.
-    std::array<Plane, 12> planes;
-    auto end = std::ranges::copy(_shadows.Volume(), planes.begin()).out;
-    end = std::ranges::copy_if(camera.FrustumPlanes(), end, [&](const Plane& side) {
-              return Dot(side.normal, lighting.toSun) > 0;
-          }).out;
-    const std::span<const Plane> volume(planes.begin(), end);
-
     const LayerMask layers = ModelLayers(camera);
+    const ShadowCasters casters(camera, lighting, _shadows);
+    const ShadowCasters::Receivers receivers = ReceiversIn(casters.Seen(), layers);
+
     _draws.clear();
-    CollectScenery(_scenery.Shadows(), camera, volume);
+    CollectScenery(_scenery.Shadows(), camera,
+                   [&](const Bounds& bounds) { return casters.MayShade(bounds, receivers); });
     for (const MeshRenderer* renderer : Use<RenderWorld>().meshes) {
         const Ref<Mesh> mesh = renderer->SharedMesh();
         if (!mesh || !renderer->CastsShadows() || !layers.Contains(renderer->Object().Layer())) continue;
-        if (OwnFieldOfView(renderer->MaterialFor(0)) > 0 || !Intersects(volume, renderer->WorldBounds())) continue;
+        if (OwnFieldOfView(renderer->MaterialFor(0)) > 0 || !casters.MayShade(renderer->WorldBounds(), receivers))
+            continue;
         const IndexRange indices{static_cast<uint32_t>(mesh->Data().indices.size()),
                                  static_cast<uint32_t>(mesh->Data().shadowIndices.size())};
         _draws.push_back({&_assets.GeometryOf(*mesh), indices, nullptr, ModelOf(*renderer)});
@@ -118,6 +114,25 @@ void FramePainter::DrawShadows(const Camera& camera, Lighting& lighting) {
     _shadows.Draw(_draws, _shaders);
     lighting.shadowed = true;
     lighting.worldToShadowMap = _shadows.WorldToMap();
+}
+
+ShadowCasters::Receivers FramePainter::ReceiversIn(std::span<const Plane> seen, LayerMask layers) const {
+    ShadowCasters::Receivers receivers;
+    const auto add = [&](const Bounds& bounds) { receivers.lowest = std::min(receivers.lowest, bounds.min.y); };
+    for (const SceneryBatches::Batch& batch : _scenery.Surfaces()) {
+        if (batch.material && layers.Contains(batch.layer) && Intersects(seen, batch.bounds)) add(batch.bounds);
+    }
+    for (const MeshRenderer* renderer : Use<RenderWorld>().meshes) {
+        if (!renderer->SharedMesh() || !layers.Contains(renderer->Object().Layer())) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (OwnFieldOfView(renderer->MaterialFor(0)) > 0) {
+            add(bounds);
+            receivers.closeUp = receivers.closeUp ? receivers.closeUp->Including(bounds) : bounds;
+        } else if (Intersects(seen, bounds)) {
+            add(bounds);
+        }
+    }
+    return receivers;
 }
 
 void FramePainter::DrawCamera(const Camera& camera, const Lighting& lighting, Camera::Background background) {
@@ -194,7 +209,7 @@ void FramePainter::DrawPreview(const Renderer& renderer, const Mat4& viewProject
 void FramePainter::CollectSurfaces(const Camera& camera, LayerMask layers) {
     const Camera::Frustum frustum = camera.FrustumPlanes();
     _draws.clear();
-    CollectScenery(_scenery.Surfaces(), camera, frustum);
+    CollectScenery(_scenery.Surfaces(), camera, [&](const Bounds& bounds) { return Intersects(frustum, bounds); });
     for (const MeshRenderer* renderer : Use<RenderWorld>().meshes) {
         if (!renderer->SharedMesh() || !layers.Contains(renderer->Object().Layer())) continue;
         const Bounds bounds = renderer->WorldBounds();
@@ -209,13 +224,13 @@ void FramePainter::CollectSurfaces(const Camera& camera, LayerMask layers) {
     std::erase_if(_draws, [](const MeshDraw& draw) { return std::isnan(draw.distance); });
 }
 
+template <typename Visible>
 void FramePainter::CollectScenery(const std::vector<SceneryBatches::Batch>& batches, const Camera& camera,
-                                  std::span<const Plane> volume) {
+                                  const Visible& visible) {
     const Vec3 eye = camera.Object().Position();
     const float sidePerMetre = camera.IsOrthographic() ? 0 : kSmallestDetail * 2 / camera.ProjectionMatrix().At(1, 1);
     for (const SceneryBatches::Batch& batch : batches) {
-        if (!batch.material || !ModelLayers(camera).Contains(batch.layer) || !Intersects(volume, batch.bounds))
-            continue;
+        if (!batch.material || !ModelLayers(camera).Contains(batch.layer) || !visible(batch.bounds)) continue;
         const float side = sidePerMetre * Distance(eye, batch.bounds.ClosestPoint(eye));
         _draws.push_back({&_scenery.Geometry(),
                           batch.IndicesDownTo(side * side),

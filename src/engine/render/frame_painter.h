@@ -4,6 +4,7 @@
 #include "engine/render/quad_painter.h"
 #include "engine/render/render_target.h"
 #include "engine/render/scenery_batches.h"
+#include "engine/render/shadow_casters.h"
 #include "engine/render/shadow_map.h"
 
 namespace engine {
@@ -22,8 +23,11 @@ private:
     void DrawPreview(const Renderer& renderer, const Mat4& viewProjection, float alpha) override;
 
     void CollectSurfaces(const Camera& camera, LayerMask layers);
+    /// Those of the batches for which `visible(bounds)` holds.
+    template <typename Visible>
     void CollectScenery(const std::vector<SceneryBatches::Batch>& batches, const Camera& camera,
-                        std::span<const Plane> volume);
+                        const Visible& visible);
+    ShadowCasters::Receivers ReceiversIn(std::span<const Plane> seen, LayerMask layers) const;
     void Collect(const MeshRenderer& renderer, const Bounds& bounds);
 
     ShaderLibrary _shaders;

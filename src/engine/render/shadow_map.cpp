@@ -29,6 +29,7 @@ void ShadowMap::Aim(const Pose& eye, Quat sunRotation, float distance) {
         Orthographic(Vec2::One() * (kHalfWidth * distance), -kReachToSun * distance, kReachFromSun * distance) *
         Mat4::Compose(-center, back);
     _volume = FrustumOf(_viewProjection);
+    _reach = (kReachToSun + kReachFromSun) * distance;
 }
 
 void ShadowMap::Draw(std::span<const MeshDraw> casters, ShaderLibrary& shaders) {

@@ -16,6 +16,8 @@ public:
     void Aim(const Pose& eye, Quat sunRotation, float distance);
     /// Whatever lies outside casts no shadow on the map.
     const std::array<Plane, 6>& Volume() const { return _volume; }
+    /// How deep the volume is along the light, in metres.
+    float Reach() const { return _reach; }
     /// Leaves its own framebuffer bound.
     void Draw(std::span<const MeshDraw> casters, ShaderLibrary& shaders);
 
@@ -28,6 +30,7 @@ private:
     gl::Name _framebuffer{glGenFramebuffers, glDeleteFramebuffers};
     Mat4 _viewProjection;
     std::array<Plane, 6> _volume;
+    float _reach = 0;
 };
 
 }  // namespace engine

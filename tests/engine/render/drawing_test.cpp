@@ -149,6 +149,23 @@ TEST_F(DrawingTest, SunShadowsLampsAndFogLightAWall) {
     EXPECT_THAT(At({0, 0, 10}), Looks(kBlue * 0.5f));
 }
 
+TEST_F(DrawingTest, OnlyShadowsThatCanBeSeenAreCast) {
+    // A floor, and a sun behind the eye that throws shadows forward.
+    Environment::Current().ambientSky = kBlack;
+    game.Add(R"([{"rotation": [30, 0, 0], "components": {"Light": {"kind": "Directional"}}},
+        {"position": [0, -2.5, 20], "components": {"MeshRenderer": {"mesh": {"solids": [{"box": [40, 1, 60]}]}}}},
+        {"name": "Behind", "position": [0, 1, -2], "components": {"MeshRenderer": {"mesh": {"solids": [{"box": [2, 6, 1]}]}}}}])");
+    const float shade = At({0, -2, 6}).r, sunlit = At({3, -2, 6}).r;
+    EXPECT_LT(shade, sunlit * 0.8f);
+
+    // Out of view, with a shadow that falls further out of it.
+    const int triangles = game.Window().Draw().triangles;
+    game.Add(
+        R"({"position": [15, 1, 10], "components": {"MeshRenderer": {"mesh": {"solids": [{"box": [2, 6, 2]}]}}}})");
+    EXPECT_EQ(game.Window().Draw().triangles, triangles);
+    EXPECT_EQ(At({0, -2, 6}).r, shade);
+}
+
 TEST_F(DrawingTest, ASkinIsDrawnWhereItsBoneIs) {
     game.Add(R"({"position": [0, 0, -50], "children": [{"name": "Head", "position": [1, 2, 58]}],
         "components": {"SkinnedMeshRenderer": {"mesh": {"solids": [{"box": 1, "color": "#f00", "bone": "Head"}]}}}})");
