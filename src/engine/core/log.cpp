@@ -20,13 +20,13 @@ Event<std::string_view, LogType>& ProblemHook() {
 
 void SetLogPrinting(bool printing) { printingProblems = printing; }
 
-void detail::WriteLog(LogType type, fmt::string_view format, fmt::format_args args) {
-    const bool isProblem = type != LogType::Log;
-    if (!isProblem && !LogHook().HasListeners()) return;
+namespace {
 
-    const std::string line = fmt::vformat(format, args);
+void Publish(std::string_view line, LogType type) {
+    const bool isProblem = type != LogType::Log;
     if (isProblem && printingProblems) {
-        std::fprintf(stderr, "%s: %s\n", type == LogType::Warning ? "warning" : "error", line.c_str());
+        std::fprintf(stderr, "%s: %.*s\n", type == LogType::Warning ? "warning" : "error",
+                     static_cast<int>(line.size()), line.data());
     }
     if (std::exchange(raisingHooks, true)) return;
     if (isProblem) ProblemHook().Raise(line, type);
@@ -34,16 +34,28 @@ void detail::WriteLog(LogType type, fmt::string_view format, fmt::format_args ar
     raisingHooks = false;
 }
 
-void LogCurrentException(Handle culprit) {
-    const std::string name = culprit.Exists() ? culprit.Target()->DebugName() : "(destroyed)";
-    std::string what = "unknown exception";
+}  // namespace
+
+void detail::WriteLog(LogType type, fmt::string_view format, fmt::format_args args) {
+    if (type == LogType::Log && !LogHook().HasListeners()) return;
+    Publish(fmt::vformat(format, args), type);
+}
+
+void LogCurrentException(Handle culprit) noexcept {
+    std::string_view what = "unknown exception";
     try {
         throw;
     } catch (const std::exception& exception) {
         what = exception.what();
     } catch (...) {
     }
-    detail::WriteLog(LogType::Exception, "{}: {}", fmt::make_format_args(name, what));
+    try {
+        const std::string name = culprit.Exists() ? culprit.Target()->DebugName() : "(destroyed)";
+        detail::WriteLog(LogType::Exception, "{}: {}", fmt::make_format_args(name, what));
+    } catch (...) {
+        // Most likely memory ran out, which is often what the exception was about: say so without the name.
+        Publish(what, LogType::Exception);
+    }
 }
 
 }  // namespace engine

@@ -37,8 +37,9 @@ void LogError(fmt::format_string<Args...> format, Args&&... args) {
     detail::WriteLog(LogType::Error, format, fmt::make_format_args(args...));
 }
 
-/// Logs the exception being handled as one error that names `culprit`, if it still exists.
-void LogCurrentException(Handle culprit);
+/// Logs the exception being handled as one error that names `culprit`, if it still exists. It never
+/// throws, even when there is no memory left to describe the exception.
+void LogCurrentException(Handle culprit) noexcept;
 
 /// Runs a callback of `owner`; an exception is logged and goes no further.
 template <class Callback>

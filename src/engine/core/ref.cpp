@@ -11,6 +11,7 @@ namespace {
 /// Slot 0 belongs to nobody, and its generation is never that of a default handle.
 detail::Slot noSlot = {nullptr, 1, false};
 
+/// `free` always has room for every slot, so that a destructor never allocates.
 struct SlotTable {
     std::vector<detail::Slot> slots = {noSlot};
     std::vector<uint32_t> free;
@@ -33,9 +34,11 @@ void detail::ThrowEmptyRef(const std::type_info& refType) {
 Tracked::Tracked() {
     SlotTable& table = Table();
     if (table.free.empty()) {
-        table.free.push_back(static_cast<uint32_t>(table.slots.size()));
+        // Room first: an allocation that fails then leaves the table as it was.
+        if (table.free.capacity() <= table.slots.size()) table.free.reserve(2 * table.slots.size());
         table.slots.push_back(noSlot);
         detail::slots = table.slots.data();
+        table.free.push_back(static_cast<uint32_t>(table.slots.size() - 1));
     }
     _identity = {table.free.back(), table.slots[table.free.back()].generation};
     table.free.pop_back();

@@ -87,18 +87,21 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     if (parent.Pointer() == _parent) return;
     if (parent && parent->IsWithin(*this)) throw std::invalid_argument(Path() + " can't be its own ancestor");
 
+    // What may fail to allocate comes first, so that a failure leaves it where it was: an object
+    // that ends with its parent but was never queued would go without its last callbacks.
+    if (parent && parent->IsEnding()) Destroy();
+    (parent ? parent->_children : Use<World>().Roots()).push_back(this);
+
     const Pose pose = WorldPose();
     const Vec3 scale = WorldScale();
     std::erase(Siblings(), this);
     _parent = parent.Pointer();
     _kept = false;
-    Siblings().push_back(this);
     MarkMoved();
     if (keep == Keep::WorldPose) {
         SetWorldPose(pose);
         SetLocalScale(_parent ? Unscale(scale, _parent->WorldScale()) : scale);
     }
-    if (_parent && _parent->IsEnding()) Destroy();
     Use<World>().RefreshActive(*this);
 }
 

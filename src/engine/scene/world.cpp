@@ -10,12 +10,24 @@ void Send(Component& component, void (Component::*callback)()) {
     Guarded(component.Identity(), [&] { (component.*callback)(); });
 }
 
+/// Room for `extra` more, growing as `push_back` would, so that what follows can't fail halfway.
+template <class T>
+void MakeRoom(std::vector<T>& list, size_t extra) {
+    if (list.capacity() - list.size() < extra) list.reserve(std::max(list.size() + extra, 2 * list.capacity()));
+}
+
+size_t ComponentsInTree(SceneObject& tree) {
+    size_t count = 0;
+    tree.ForEachInTree([&count](const SceneObject& object) { count += object.Components().size(); });
+    return count;
+}
+
 }  // namespace
 
 SceneObject& World::Insert(std::unique_ptr<SceneObject> tree, SceneObject* parent) {
+    tree->_parent = parent;
+    tree->Siblings().push_back(tree.get());
     SceneObject& object = *tree.release();
-    object._parent = parent;
-    object.Siblings().push_back(&object);
     object.MarkMoved();
     return object;
 }
@@ -27,6 +39,9 @@ void World::BringToLife(std::span<SceneObject* const> trees) {
             for (size_t i = 0; i < object._components.size(); ++i) Send(*object._components[i], &Component::OnEdited);
         });
     }
+    size_t components = 0;
+    for (SceneObject* tree : trees) components += ComponentsInTree(*tree);
+    MakeRoom(_changed, components);
     const size_t first = _changed.size();
     for (SceneObject* tree : trees) {
         tree->ForEachInTree([](SceneObject& object) { object._inWorld = true; });
@@ -37,19 +52,26 @@ void World::BringToLife(std::span<SceneObject* const> trees) {
 }
 
 void World::AdmitScene(SceneObject& standIn) {
+    MakeRoom(_roots, standIn._children.size());  // Then no tree is left with neither owner nor place.
     const std::vector<SceneObject*> trees = std::exchange(standIn._children, {});
     for (SceneObject* tree : trees) Insert(std::unique_ptr<SceneObject>(tree), nullptr);
     BringToLife(trees);
 }
 
 void World::RefreshActive(SceneObject& object) {
+    if (ShouldBeActive(object) == object._active) return;
+    MakeRoom(_changed, ComponentsInTree(object));
     const size_t first = _changed.size();
     if (UpdateActiveFlags(object)) Use<Scheduler>().StopRoutinesOfInactive();
     RefreshChangedSince(first);
 }
 
+bool World::ShouldBeActive(const SceneObject& object) {
+    return object._inWorld && object._activeSelf && (!object._parent || object._parent->_active);
+}
+
 bool World::UpdateActiveFlags(SceneObject& object) {
-    const bool active = object._inWorld && object._activeSelf && (!object._parent || object._parent->_active);
+    const bool active = ShouldBeActive(object);
     if (active == object._active) return false;
     object._active = active;
     for (const auto& component : object._components) _changed.push_back(component.get());
@@ -60,7 +82,10 @@ bool World::UpdateActiveFlags(SceneObject& object) {
 void World::RefreshChangedSince(size_t first) {
     const size_t end = _changed.size();
     for (size_t i = first; i < end; ++i) WakeIfDue(*_changed[i]);
-    for (size_t i = first; i < end; ++i) Refresh(*_changed[i]);
+    for (size_t i = first; i < end; ++i) {
+        Component& component = *_changed[i];
+        Guarded(component.Identity(), [&] { Refresh(component); });
+    }
     _changed.resize(first);
 }
 
@@ -75,12 +100,12 @@ void World::Refresh(Component& component) {
     if (!component._enabled || !component._object->_active) return Disable(component);
     if (component._running || component.IsEnding()) return;
 
-    component._running = true;
     if (component._started) {
         JoinPhases(component);
     } else {
         _unstarted.emplace_back(component);
     }
+    component._running = true;
     Send(component, &Component::OnEnabled);
 }
 
@@ -92,6 +117,11 @@ void World::Disable(Component& component) {
 }
 
 void World::QueueDestruction(SceneObject& object) {
+    // All of the tree or none of it: a part left unmarked would be deleted with the rest, unannounced.
+    size_t objects = 0;
+    object.ForEachInTree([&objects](const SceneObject&) { ++objects; });
+    MakeRoom(_doomedObjects, objects);
+    MakeRoom(_doomedComponents, ComponentsInTree(object));
     object.ForEachInTree([this](SceneObject& doomed) {
         if (!doomed.IsEnding()) _doomedObjects.emplace_back(doomed);
         doomed.MarkEnding();
@@ -101,6 +131,7 @@ void World::QueueDestruction(SceneObject& object) {
 
 void World::QueueDestruction(Component& component) {
     if (component.IsEnding()) return;
+    MakeRoom(_doomedComponents, 1);
     component.MarkEnding();
     LeavePhases(component);
     _doomedComponents.emplace_back(component);
@@ -151,8 +182,13 @@ void World::StartPending() {
     for (size_t i = 0; i < _unstarted.size(); ++i) {
         const Ref<Component> component = _unstarted[i];
         if (!component || component->_started || !component->_running || component->IsEnding()) continue;
+        try {
+            JoinPhases(*component);
+        } catch (...) {
+            LogCurrentException(component->Identity());
+            continue;
+        }
         component->_started = true;
-        JoinPhases(*component);
         Send(*component, &Component::Start);
     }
     _unstarted.clear();
@@ -195,8 +231,14 @@ void World::Dispatch(Phase phase) {
 void World::JoinPhases(Component& component) {
     for (size_t phase = 0; phase < kPhaseCount; ++phase) {
         if (!(component._type->phases >> phase & 1u)) continue;
-        component._listPlaces[phase] = static_cast<int>(_phases[phase].components.size());
-        _phases[phase].components.push_back(&component);
+        std::vector<Component*>& components = _phases[phase].components;
+        try {
+            components.push_back(&component);
+        } catch (...) {
+            LeavePhases(component);
+            throw;
+        }
+        component._listPlaces[phase] = static_cast<int>(components.size() - 1);
     }
 }
 

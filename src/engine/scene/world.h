@@ -47,7 +47,8 @@ private:
     void JoinPhases(Component& component);
     void LeavePhases(Component& component);
 
-    /// Returns whether any object went inactive.
+    static bool ShouldBeActive(const SceneObject& object);
+    /// Returns whether any object went inactive. There must be room in `_changed` for the tree's components.
     bool UpdateActiveFlags(SceneObject& object);
     void RefreshChangedSince(size_t first);
     void WakeIfDue(Component& component);
