@@ -227,7 +227,8 @@ bool SceneObject::Search(Reach reach, Inactive inactive, bool (*accept)(Componen
 
 Component& SceneObject::Attach(const TypeInfo& type) {
     if (!type.create) throw std::logic_error(type.Name() + " can't be created");
-    Component& component = *_components.emplace_back(static_cast<Component*>(type.create()));
+    std::unique_ptr<Component> made(static_cast<Component*>(type.create()));
+    Component& component = *_components.emplace_back(std::move(made));
     component._object = this;
     component._type = &type;
     return component;
