@@ -221,6 +221,31 @@ TEST(FailedAllocationWhileLogging, LosesNoLaterError) {
     EXPECT_THAT(game.TakeErrors(), testing::ElementsAre("first", "later"));
 }
 
+TEST(FailedAllocationOfAListener, LeavesTheOthersListening) {
+    const Tracked keeper;
+    Event<> event;
+    int added = 0, heard = 0;
+    for (int round = 0; round < 50; ++round) {
+        std::vector<std::unique_ptr<Tracked>> owners;
+        for (int i = 0; i < round % 9; ++i) {
+            owners.push_back(std::make_unique<Tracked>());
+            event.Add(owners.back().get(), [] {});
+        }
+        owners.clear();  // Their listeners end with them, and are dropped when the next is added.
+        for (long failAt = 0; failAt < 3; ++failAt) {
+            allocationsBeforeFailure = failAt;
+            try {
+                event.Add(&keeper, [&heard] { ++heard; });
+                ++added;
+            } catch (const std::bad_alloc&) {
+            }
+            allocationsBeforeFailure = -1;
+        }
+    }
+    event.Raise();
+    EXPECT_EQ(heard, added);
+}
+
 INSTANTIATE_TEST_SUITE_P(Callbacks, FailedAllocation,
                          testing::Values("wake", "start", "frame", "heard", "disabled", "destroyed"));
 

@@ -1,6 +1,7 @@
 #include "engine/core/event.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/content/binding.h"
 #include "engine/core/log.h"
@@ -22,7 +23,11 @@ struct AnyEvent::Listeners {
         for (std::unique_ptr<Entry>& entry : entries) {
             if (!entry->owner.Exists()) {
                 entry->call = nullptr;  // What it holds ends now, as it would have with the box.
-                spare.push_back(std::move(entry));
+                try {
+                    spare.push_back(std::move(entry));
+                } catch (const std::bad_alloc&) {
+                    entry.reset();  // The spares are only a saving; a hole left in `entries` would be raised.
+                }
                 continue;
             }
             if (&*kept != &entry) *kept = std::move(entry);
