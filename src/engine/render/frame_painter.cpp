@@ -54,8 +54,12 @@ DrawStats FramePainter::Draw(const RenderTarget& target) {
     if (std::exchange(world.sceneryChanged, false)) _scenery.Rebuild(world.scenery);
 
     DrawCameras(target);
-    Clear(GL_DEPTH_BUFFER_BIT);
+    // Only models in the interface need the depth buffer, so it is cleared when the first of them is drawn:
+    // a clear in the middle of a frame costs a software renderer a pass over every sample.
+    ResetState();
+    glDisable(GL_SCISSOR_TEST);
     glDepthRangef(0, 1);
+    _screenDepthCleared = false;
     world.onScreenDrawn.Raise(*this);
     glDisable(GL_SCISSOR_TEST);
     return gl::Stats();
@@ -194,6 +198,13 @@ void FramePainter::DrawMeshes(std::span<const MeshDraw> draws, const Viewpoint& 
 void FramePainter::DrawPreview(const Renderer& renderer, const Mat4& viewProjection, float alpha) {
     const Viewpoint viewpoint{{Vec3::Forward() * -kPreviewEyeDistance}, {}, viewProjection};
     ResetState();
+    if (!std::exchange(_screenDepthCleared, true)) {
+        // All of it, whatever part of the screen the interface is drawing in.
+        const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        if (scissored) glEnable(GL_SCISSOR_TEST);
+    }
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer))
         _quads.DrawSprite(*sprite, viewpoint, alpha);
     if (const auto* model = dynamic_cast<const MeshRenderer*>(&renderer); model && model->SharedMesh()) {

@@ -37,6 +37,8 @@ private:
     ShadowMap _shadows;
     QuadPainter _quads{_shaders, _assets};
 
+    bool _screenDepthCleared = false;  ///< Since the cameras were drawn.
+
     // Kept between frames only for their memory.
     std::vector<const Camera*> _cameras;
     std::vector<MeshDraw> _draws;

@@ -71,17 +71,20 @@ void QuadPainter::DrawEffects(const RenderWorld& world, LayerMask layers, const 
     for (const TrailRenderer* trail : world.trails) {
         if (isSeen(*trail)) trail->AddQuads(_batch, viewpoint.eye.position);
     }
-    for (const bool inFront : {false, true}) {
-        float fieldOfView = 0;
-        for (const ParticleSystem* system : world.particleSystems) {
-            if (system->ParticleCount() == 0 || !isSeen(*system)) continue;
-            const float own = system->OwnFieldOfView();
-            if ((own > 0) != inFront) continue;
+    // Those with a field of view of their own (a muzzle's flash) come after the rest, drawn as their gun is.
+    _inFront.clear();
+    for (const ParticleSystem* system : world.particleSystems) {
+        if (system->ParticleCount() == 0 || !isSeen(*system)) continue;
+        // Asked once a frame: it searches the objects above the system.
+        if (const float own = system->OwnFieldOfView(); own > 0) {
+            _inFront.push_back({system, own});
+        } else {
             system->AddQuads(_batch, viewpoint.eye);
-            fieldOfView = own;
         }
-        Flush(_atlas, viewpoint.WithFieldOfView(fieldOfView));
     }
+    Flush(_atlas, viewpoint);
+    for (const InFront& system : _inFront) system.system->AddQuads(_batch, viewpoint.eye);
+    if (!_inFront.empty()) Flush(_atlas, viewpoint.WithFieldOfView(_inFront.back().fieldOfView));
 }
 
 void QuadPainter::DrawLines(std::span<const RenderWorld::Line> lines, const Viewpoint& viewpoint) {

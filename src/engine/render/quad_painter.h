@@ -25,11 +25,17 @@ private:
     /// Draws the batch and empties it.
     void Flush(const gl::Texture& texture, const Viewpoint& viewpoint);
 
+    struct InFront {
+        const ParticleSystem* system;
+        float fieldOfView;
+    };
+
     ShaderLibrary& _shaders;
     GpuAssets& _assets;
     gl::Texture _atlas;
     gl::Geometry _screen, _stream;
     QuadBatch _batch;
+    std::vector<InFront> _inFront;  ///< Kept between frames only for its memory.
 };
 
 }  // namespace engine

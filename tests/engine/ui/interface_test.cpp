@@ -260,6 +260,15 @@ TEST_F(InterfaceTest, AModelIsDrawnInItsTurnBetweenImages) {
     EXPECT_EQ(LitQuarters(game.Screenshot()), "##..");
 }
 
+TEST_F(InterfaceTest, AModelIsDrawnOverTheWorldWithNoImageBeforeIt) {
+    game.Add(R"([{"components": {"Camera": {"background": "Color"}}},
+        {"position": [-5, -10, 0.12], "components": {"MeshRenderer": {"mesh": {"solids": [{"panel": [10, 20], "color": "#000000"}]}}}}])");
+    AddCanvas(
+        R"({"layer": "Preview", "scale": 800, "components": {"MeshRenderer": {"mesh": {"solids": [{"box": [1, 1, 1]}]}}}})");
+
+    EXPECT_EQ(LitQuarters(game.Screenshot()), "####");
+}
+
 TEST_F(InterfaceTest, AWorldCanvasIsHiddenByWhatStandsBeforeIt) {
     game.Add(R"([{"components": {"Camera": {"background": "Color"}}},
         {"position": [-5, 0, 5], "components": {"MeshRenderer": {"mesh": {"solids": [{"panel": [10, 20], "color": "#000000"}]}}}},
