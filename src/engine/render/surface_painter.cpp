@@ -1,6 +1,7 @@
 #include "engine/render/surface_painter.h"
 
 #include "engine/render/light.h"
+#include "engine/render/screen_reach.h"
 
 namespace engine {
 namespace {
@@ -10,6 +11,9 @@ constexpr Color kHighlight(0.22f, 0.2f, 0.12f);
 constexpr float kShadowOffset = 0.012f;    // Metres along the normal.
 constexpr float kShadowFadeShare = 0.17f;  // The last stretch of their reach.
 constexpr float kWavePeriod = 20 * kPi;    // Seconds after which every wave repeats.
+constexpr float kNearestDepth = 1e-3f;     // Metres in front of the eye: nearer than any camera clips.
+constexpr float kFurthestDepth = 1e30f;
+constexpr uint32_t kMostTrianglesToSplit = 600;  // Each part of the screen draws all of a mesh's triangles again.
 
 ShaderKind ShaderFor(const Material& material) {
     if (material.GetShader() == Material::Shader::Water) return ShaderKind::Water;
@@ -23,19 +27,79 @@ void SurfacePainter::Draw(const MeshDraw& draw, const Viewpoint& viewpoint, floa
     const PointLights lights = LightsOn(draw.bounds, eye);
     const bool isNear =
         viewpoint.band == DepthBand::World && Distance(draw.bounds.ClosestPoint(eye), eye) < _lighting.shadowDistance;
-    UseProgram({.kind = ShaderFor(*draw.material),
-                .skinned = draw.IsSkinned(),
-                .shadowed = isNear && _lighting.shadowed,
-                .pointLights = lights.count + lights.count % 2,
-                .lightsEachPixel = isNear && lights.count > 0 && !draw.IsSkinned()});
+    const ShaderVariant variant{.kind = ShaderFor(*draw.material),
+                                .skinned = draw.IsSkinned(),
+                                .shadowed = isNear && _lighting.shadowed,
+                                .pointLights = lights.count + lights.count % 2,
+                                .lightsEachPixel = isNear && lights.count > 0 && !draw.IsSkinned()};
+    const float outline = draw.material->GetFloat("_OutlineWidth");
+    const bool lightsOnlyEachPixel = lights.count == 0 || variant.lightsEachPixel;
+    if (!(variant.shadowed || variant.lightsEachPixel) || !lightsOnlyEachPixel || outline > 0 || alpha < 1 ||
+        draw.material->GetBlend() != Material::Blend::Opaque || draw.indices.count > 3 * kMostTrianglesToSplit ||
+        glIsEnabled(GL_SCISSOR_TEST)) {
+        DrawWith(variant, draw, viewpoint, lights, alpha);
+        if (outline > 0) DrawOutline(draw, outline);
+        return;
+    }
 
+    // Beyond the reach of the shadows and the lights, a pixel gets nothing from them: the screen round the
+    // part that they reach is drawn without them, as a weak processor would otherwise pay for every pixel
+    // of a wide floor or the sea.
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    const Vec2 screen(static_cast<float>(viewport[2]), static_cast<float>(viewport[3]));
+    const Mat4 viewProjection = viewpoint.projection * viewpoint.view;
+    Rect reach{};
+    const auto add = [&](const Rect& part) {
+        if (part.Size().x <= 0 || part.Size().y <= 0) return;
+        reach = reach.Size().x > 0 ? Rect{Min(reach.min, part.min), Max(reach.max, part.max)} : part;
+    };
+    if (variant.shadowed)
+        add(ScreenReach(draw.bounds, viewProjection, kNearestDepth, _lighting.shadowDistance, screen));
+    for (int i = 0; i < lights.count; ++i) {
+        const Vec3 place = lights.places[i].XYZ();
+        const Vec3 range = Vec3::One() / std::sqrt(lights.places[i].w);
+        const Bounds lit{Max(draw.bounds.min, place - range), Min(draw.bounds.max, place + range)};
+        if (lit.min.x <= lit.max.x && lit.min.y <= lit.max.y && lit.min.z <= lit.max.z)
+            add(ScreenReach(lit, viewProjection, kNearestDepth, kFurthestDepth, screen));
+    }
+    const Rect whole = ScreenReach(draw.bounds, viewProjection, kNearestDepth, kFurthestDepth, screen);
+    if (reach.Size().x > 0 && reach.min.x <= whole.min.x && reach.min.y <= whole.min.y && reach.max.x >= whole.max.x &&
+        reach.max.y >= whole.max.y) {
+        DrawWith(variant, draw, viewpoint, lights, alpha);
+        return;
+    }
+
+    const auto scissored = [&](const ShaderVariant& shaders, Rect part) {
+        part = {Max(part.min, whole.min), Min(part.max, whole.max)};
+        if (part.Size().x <= 0 || part.Size().y <= 0) return;
+        glScissor(static_cast<GLint>(part.min.x), static_cast<GLint>(part.min.y), static_cast<GLint>(part.Size().x),
+                  static_cast<GLint>(part.Size().y));
+        DrawWith(shaders, draw, viewpoint, lights, alpha);
+    };
+    ShaderVariant plain = variant;
+    plain.shadowed = false;
+    plain.pointLights = 0;
+    plain.lightsEachPixel = false;
+    glEnable(GL_SCISSOR_TEST);
+    scissored(variant, reach);
+    if (reach.Size().x <= 0) reach = {{0, screen.y}, {0, screen.y}};
+    scissored(plain, {{0, 0}, {screen.x, reach.min.y}});
+    scissored(plain, {{0, reach.max.y}, screen});
+    scissored(plain, {{0, reach.min.y}, {reach.min.x, reach.max.y}});
+    scissored(plain, {{reach.max.x, reach.min.y}, {screen.x, reach.max.y}});
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void SurfacePainter::DrawWith(const ShaderVariant& variant, const MeshDraw& draw, const Viewpoint& viewpoint,
+                              const PointLights& lights, float alpha) {
+    UseProgram(variant);
     _program->Set("uViewProjection", viewpoint.Apply());
-    _program->Set("uEye", eye);
+    _program->Set("uEye", viewpoint.eye.position);
     _program->Set("uLightPlaces", lights.places);
     _program->Set("uLightColors", lights.colors);
     SetMaterial(*draw.material, alpha);
     draw.Submit(*_program);
-    if (const float width = draw.material->GetFloat("_OutlineWidth"); width > 0) DrawOutline(draw, width);
 }
 
 void SurfacePainter::UseProgram(ShaderVariant variant) {

@@ -26,6 +26,8 @@ private:
 
     /// Of those that reach the bounds, the nearest to the eye.
     PointLights LightsOn(const Bounds& bounds, Vec3 eye) const;
+    void DrawWith(const ShaderVariant& variant, const MeshDraw& draw, const Viewpoint& viewpoint,
+                  const PointLights& lights, float alpha);
     void UseProgram(ShaderVariant variant);
     void SetLighting();
     void SetMaterial(const Material& material, float alpha);

@@ -166,6 +166,32 @@ TEST_F(DrawingTest, OnlyShadowsThatCanBeSeenAreCast) {
     EXPECT_EQ(At({0, -2, 6}).r, shade);
 }
 
+TEST_F(DrawingTest, AFloorOfTwoTrianglesIsLitAsOneOfManyBeyondTheReachOfShadowsAndLamps) {
+    Environment::Current().ambientSky = kBlack;
+    Environment::Current().shadowDistance = 10;
+    game.Add(
+        R"([{"rotation": [60, 0, 0], "components": {"Light": {"kind": "Directional", "color": "#f00", "intensity": 0.5}}},
+        {"position": [0, 0, 6], "components": {"MeshRenderer": {"mesh": {"solids": [{"box": 1}]}}}},
+        {"position": [3, -1, 20], "components": {"Light": {"color": "#0f0", "range": 4, "intensity": 2}}}])");
+    const auto floorLooks = [&](const std::string& name, const std::string& cells) {
+        game.Add(R"({"name": ")" + name +
+                 R"(", "position": [0, -1.5, 40], "rotation": [90, 0, 0], "components": {"MeshRenderer": {
+            "mesh": {"solids": [{"panel": [40, 80])" +
+                 cells + R"(, "color": "#fff"}]}}}})");
+        const Bitmap picture = game.Screenshot();
+        EXPECT_GT(At({3, -1.5f, 20}).g, 0.3f) << name;                           // The lamp is seen.
+        EXPECT_LT(At({0, -1.5f, 6.9f}).r + 0.2f, At({-2, -1.5f, 9}).r) << name;  // And the box's shadow.
+        game.Object(name).SetActive(false);
+        return picture;
+    };
+    const Bitmap whole = floorLooks("Whole", ""), fine = floorLooks("Fine", R"(, "cells": [40, 40])");
+
+    ASSERT_EQ(whole.bytes.size(), fine.bytes.size());
+    int unlike = 0;
+    for (size_t i = 0; i < whole.bytes.size(); ++i) unlike += std::abs(whole.bytes[i] - fine.bytes[i]) > 3;
+    EXPECT_EQ(unlike, 0);
+}
+
 TEST_F(DrawingTest, ASkinIsDrawnWhereItsBoneIs) {
     game.Add(R"({"position": [0, 0, -50], "children": [{"name": "Head", "position": [1, 2, 58]}],
         "components": {"SkinnedMeshRenderer": {"mesh": {"solids": [{"box": 1, "color": "#f00", "bone": "Head"}]}}}})");
