@@ -256,7 +256,7 @@ gl::Program& ShaderLibrary::Use(ShaderVariant variant) {
 
 void ShaderLibrary::WarmUp() {
     Use({ShaderKind::Quads});
-    for (const int lights : {0, 2}) {
+    for (int lights = 0; lights <= kMaxPointLights; ++lights) {
         for (const bool skinned : {false, true}) {
             Use({ShaderKind::Surface, skinned, false, lights});
             Use({ShaderKind::Surface, skinned, true, lights, lights > 0 && !skinned});

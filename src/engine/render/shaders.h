@@ -7,7 +7,8 @@ namespace engine {
 
 enum class ShaderKind { Surface, Textured, Water, Depth, Sky, StarrySky, Quads };
 
-/// The most point lights that reach one draw call. Programs are built for even numbers of them.
+/// The most point lights that reach one draw call. Programs are built for each number of them: a light
+/// without colour would cost every pixel as much as one with.
 constexpr int kMaxPointLights = 4;
 constexpr int kMainTextureUnit = 0;
 constexpr int kShadowTextureUnit = 1;

@@ -30,7 +30,7 @@ void SurfacePainter::Draw(const MeshDraw& draw, const Viewpoint& viewpoint, floa
     const ShaderVariant variant{.kind = ShaderFor(*draw.material),
                                 .skinned = draw.IsSkinned(),
                                 .shadowed = isNear && _lighting.shadowed,
-                                .pointLights = lights.count + lights.count % 2,
+                                .pointLights = lights.count,
                                 .lightsEachPixel = isNear && lights.count > 0 && !draw.IsSkinned()};
     const float outline = draw.material->GetFloat("_OutlineWidth");
     const bool lightsOnlyEachPixel = lights.count == 0 || variant.lightsEachPixel;
