@@ -73,8 +73,8 @@ void SurfacePainter::Draw(const MeshDraw& draw, const Viewpoint& viewpoint, floa
     const auto scissored = [&](const ShaderVariant& shaders, Rect part) {
         part = {Max(part.min, whole.min), Min(part.max, whole.max)};
         if (part.Size().x <= 0 || part.Size().y <= 0) return;
-        glScissor(static_cast<GLint>(part.min.x), static_cast<GLint>(part.min.y), static_cast<GLint>(part.Size().x),
-                  static_cast<GLint>(part.Size().y));
+        glScissor(viewport[0] + static_cast<GLint>(part.min.x), viewport[1] + static_cast<GLint>(part.min.y),
+                  static_cast<GLint>(part.Size().x), static_cast<GLint>(part.Size().y));
         DrawWith(shaders, draw, viewpoint, lights, alpha);
     };
     ShaderVariant plain = variant;
