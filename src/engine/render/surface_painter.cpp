@@ -33,22 +33,22 @@ void SurfacePainter::Draw(const MeshDraw& draw, const Viewpoint& viewpoint, floa
                                 .pointLights = lights.count,
                                 .lightsEachPixel = isNear && lights.count > 0 && !draw.IsSkinned()};
     const float outline = draw.material->GetFloat("_OutlineWidth");
-    const bool lightsOnlyEachPixel = lights.count == 0 || variant.lightsEachPixel;
-    if (!(variant.shadowed || variant.lightsEachPixel) || !lightsOnlyEachPixel || outline > 0 || alpha < 1 ||
-        draw.material->GetBlend() != Material::Blend::Opaque || draw.indices.count > 3 * kMostTrianglesToSplit ||
-        glIsEnabled(GL_SCISSOR_TEST)) {
-        DrawWith(variant, draw, viewpoint, lights, alpha);
-        if (outline > 0) DrawOutline(draw, outline);
-        return;
-    }
+    if (outline <= 0 && alpha >= 1 && MayDrawInParts(variant, draw))
+        return DrawInParts(variant, draw, viewpoint, lights);
+    DrawWith(variant, draw, viewpoint, lights, alpha);
+    if (outline > 0) DrawOutline(draw, outline);
+}
 
-    // Beyond the reach of the shadows and the lights, a pixel gets nothing from them: the screen round the
-    // part that they reach is drawn without them, as a weak processor would otherwise pay for every pixel
-    // of a wide floor or the sea.
-    std::array<GLint, 4> viewport{};
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
-    const Vec2 screen(static_cast<float>(viewport[2]), static_cast<float>(viewport[3]));
-    const Mat4 viewProjection = viewpoint.projection * viewpoint.view;
+bool SurfacePainter::MayDrawInParts(const ShaderVariant& variant, const MeshDraw& draw) {
+    // Only what is lit for each pixel gains, and only when every lamp is: a plain part must look the same.
+    const bool eachPixel = variant.shadowed || variant.lightsEachPixel;
+    const bool lampsEachPixel = variant.pointLights == 0 || variant.lightsEachPixel;
+    return eachPixel && lampsEachPixel && draw.material->GetBlend() == Material::Blend::Opaque &&
+           draw.indices.count <= 3 * kMostTrianglesToSplit && !glIsEnabled(GL_SCISSOR_TEST);
+}
+
+Rect SurfacePainter::ReachOfShadowsAndLamps(const ShaderVariant& variant, const MeshDraw& draw,
+                                            const PointLights& lights, const Mat4& viewProjection, Vec2 screen) const {
     Rect reach{};
     const auto add = [&](const Rect& part) {
         if (part.Size().x <= 0 || part.Size().y <= 0) return;
@@ -63,11 +63,23 @@ void SurfacePainter::Draw(const MeshDraw& draw, const Viewpoint& viewpoint, floa
         if (lit.min.x <= lit.max.x && lit.min.y <= lit.max.y && lit.min.z <= lit.max.z)
             add(ScreenReach(lit, viewProjection, kNearestDepth, kFurthestDepth, screen));
     }
+    return reach;
+}
+
+void SurfacePainter::DrawInParts(const ShaderVariant& variant, const MeshDraw& draw, const Viewpoint& viewpoint,
+                                 const PointLights& lights) {
+    // Beyond the reach of the shadows and the lamps, a pixel gets nothing from them: the screen round the
+    // part that they reach is drawn without them, as a weak processor would otherwise pay for every pixel
+    // of a wide floor or the sea.
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    const Vec2 screen(static_cast<float>(viewport[2]), static_cast<float>(viewport[3]));
+    const Mat4 viewProjection = viewpoint.projection * viewpoint.view;
+    Rect reach = ReachOfShadowsAndLamps(variant, draw, lights, viewProjection, screen);
     const Rect whole = ScreenReach(draw.bounds, viewProjection, kNearestDepth, kFurthestDepth, screen);
     if (reach.Size().x > 0 && reach.min.x <= whole.min.x && reach.min.y <= whole.min.y && reach.max.x >= whole.max.x &&
         reach.max.y >= whole.max.y) {
-        DrawWith(variant, draw, viewpoint, lights, alpha);
-        return;
+        return DrawWith(variant, draw, viewpoint, lights, 1);
     }
 
     const auto scissored = [&](const ShaderVariant& shaders, Rect part) {
@@ -75,7 +87,7 @@ void SurfacePainter::Draw(const MeshDraw& draw, const Viewpoint& viewpoint, floa
         if (part.Size().x <= 0 || part.Size().y <= 0) return;
         glScissor(viewport[0] + static_cast<GLint>(part.min.x), viewport[1] + static_cast<GLint>(part.min.y),
                   static_cast<GLint>(part.Size().x), static_cast<GLint>(part.Size().y));
-        DrawWith(shaders, draw, viewpoint, lights, alpha);
+        DrawWith(shaders, draw, viewpoint, lights, 1);
     };
     ShaderVariant plain = variant;
     plain.shadowed = false;
@@ -83,6 +95,7 @@ void SurfacePainter::Draw(const MeshDraw& draw, const Viewpoint& viewpoint, floa
     plain.lightsEachPixel = false;
     glEnable(GL_SCISSOR_TEST);
     scissored(variant, reach);
+    // The four bands round the reach, or all of the screen when nothing is reached.
     if (reach.Size().x <= 0) reach = {{0, screen.y}, {0, screen.y}};
     scissored(plain, {{0, 0}, {screen.x, reach.min.y}});
     scissored(plain, {{0, reach.max.y}, screen});

@@ -26,6 +26,13 @@ private:
 
     /// Of those that reach the bounds, the nearest to the eye.
     PointLights LightsOn(const Bounds& bounds, Vec3 eye) const;
+    /// Whether it may be drawn a part of the screen at a time, each part with only what reaches it.
+    static bool MayDrawInParts(const ShaderVariant& variant, const MeshDraw& draw);
+    /// The pixels that its shadows or lamps may reach; empty when none.
+    Rect ReachOfShadowsAndLamps(const ShaderVariant& variant, const MeshDraw& draw, const PointLights& lights,
+                                const Mat4& viewProjection, Vec2 screen) const;
+    void DrawInParts(const ShaderVariant& variant, const MeshDraw& draw, const Viewpoint& viewpoint,
+                     const PointLights& lights);
     void DrawWith(const ShaderVariant& variant, const MeshDraw& draw, const Viewpoint& viewpoint,
                   const PointLights& lights, float alpha);
     void UseProgram(ShaderVariant variant);
