@@ -29,6 +29,9 @@ public:
     /// The body that its joint ties it to; empty for none.
     void TieTo(Ref<RigidBody> other);
     bool IsJointed() const { return _jointed; }
+    /// Counts the joints in the world that tie it, at either end.
+    void CountJoints(int change) { _joints += change; }
+    bool HasJoints() const { return _joints > 0; }
     /// The same for all bodies that joints tie together.
     const BodyProxy& RagdollRoot() const;
 
@@ -63,6 +66,7 @@ private:
     std::vector<ColliderProxy*> _parts;  ///< Its solid colliders, while it is dynamic.
     Ref<RigidBody> _tiedTo;
     bool _jointed = false;
+    int _joints = 0;
     bool _dynamic = false;
     bool _simulated = false;
 

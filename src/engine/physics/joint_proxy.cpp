@@ -42,6 +42,16 @@ void JointProxy::Release(Simulation& simulation) {
     _simulatedBodies = 0;
 }
 
+void JointProxy::CountOnBodies(int change) {
+    if (change > 0) {
+        _counted[0] = _body;
+        _counted[1] = _joint._connectedBody;
+    }
+    for (const Ref<RigidBody>& body : _counted) {
+        if (body) BodyProxy::Of(*body).CountJoints(change);
+    }
+}
+
 bool JointProxy::IsAwake() const {
     return _native && (BodyProxy::Of(*_body).IsAwake() || BodyProxy::Of(*_joint._connectedBody).IsAwake());
 }

@@ -14,6 +14,8 @@ public:
     /// Before a step: takes hold where the bodies are now, if it hasn't yet.
     void Engage(Simulation& simulation);
     void Release(Simulation& simulation);
+    /// Counts it on the bodies that it ties (`change` 1) while the world has it, and takes it off again (-1).
+    void CountOnBodies(int change);
 
     bool Ties(const BodyProxy& body) const { return _body == &body.Owner() || _joint._connectedBody == &body.Owner(); }
     bool IsAwake() const;
@@ -24,6 +26,7 @@ private:
 
     Joint& _joint;
     Ref<RigidBody> _body;
+    Ref<RigidBody> _counted[2];  ///< Those it was counted on.
     std::optional<btGeneric6DofSpring2Constraint> _native;
     int _simulatedBodies = 0;  ///< When it took hold.
 };

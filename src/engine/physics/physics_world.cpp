@@ -41,9 +41,14 @@ void PhysicsWorld::Add(BodyProxy& body) {
     _bodies.insert(std::ranges::upper_bound(_bodies, DepthOf(&body), {}, DepthOf), &body);
 }
 
+void PhysicsWorld::Add(JointProxy& joint) {
+    _joints.push_back(&joint);
+    joint.CountOnBodies(1);
+}
+
 void PhysicsWorld::Remove(JointProxy& joint) {
     joint.Release(_simulation);
-    std::erase(_joints, &joint);
+    if (std::erase(_joints, &joint) > 0) joint.CountOnBodies(-1);
 }
 
 void PhysicsWorld::Forget(const BodyProxy& body) {
@@ -56,6 +61,8 @@ void PhysicsWorld::Forget(const BodyProxy& body) {
 }
 
 void PhysicsWorld::ReleaseJointsOf(const BodyProxy& body) {
+    // Bullets come and go by the hundred among crowds of ragdolls' joints.
+    if (!body.HasJoints()) return;
     for (JointProxy* joint : _joints) {
         if (joint->Ties(body)) joint->Release(_simulation);
     }

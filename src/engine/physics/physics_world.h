@@ -24,7 +24,7 @@ public:
     void Remove(ColliderProxy& collider);
     void Add(BodyProxy& body);
     void Remove(BodyProxy& body) { std::erase(_bodies, &body); }
-    void Add(JointProxy& joint) { _joints.push_back(&joint); }
+    void Add(JointProxy& joint);
     void Remove(JointProxy& joint);
     /// Nothing may point to this body any more.
     void Forget(const BodyProxy& body);
