@@ -37,6 +37,10 @@ BodyProxy::BodyProxy(RigidBody& body) : _body(body), _native(0, nullptr, &_nothi
     _native.setFlags(BT_DISABLE_WORLD_GRAVITY);
 }
 
+BodyProxy::~BodyProxy() {
+    while (!_wired.empty()) _wired.back()->WireTo(nullptr);
+}
+
 void BodyProxy::SetDynamic(bool dynamic) {
     if (std::exchange(_dynamic, dynamic) == dynamic) return;
     Disassemble();

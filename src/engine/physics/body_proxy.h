@@ -14,10 +14,15 @@ public:
     static BodyProxy& Of(RigidBody& body);
 
     explicit BodyProxy(RigidBody& body);
+    ~BodyProxy();
+    BodyProxy(const BodyProxy&) = delete;
+    BodyProxy& operator=(const BodyProxy&) = delete;
 
     RigidBody& Owner() const { return _body; }
     btRigidBody& Native() { return _native; }
     const std::vector<ColliderProxy*>& Parts() const { return _parts; }
+    /// The colliders that take it for their body, in no order; `ColliderProxy` keeps the list.
+    std::vector<ColliderProxy*>& Wired() { return _wired; }
 
     /// Enabled and not kinematic.
     bool IsDynamic() const { return _dynamic; }
@@ -64,6 +69,7 @@ private:
 
     RigidBody& _body;
     std::vector<ColliderProxy*> _parts;  ///< Its solid colliders, while it is dynamic.
+    std::vector<ColliderProxy*> _wired;
     Ref<RigidBody> _tiedTo;
     bool _jointed = false;
     int _joints = 0;

@@ -49,7 +49,14 @@ void ColliderProxy::Enter(uint64_t serial) {
 
 void ColliderProxy::Leave() {
     Withdraw();
-    _body = nullptr;
+    WireTo(nullptr);
+}
+
+void ColliderProxy::WireTo(BodyProxy* body) {
+    if (body == _body) return;
+    if (_body) std::erase(_body->Wired(), this);
+    _body = body;
+    if (_body) _body->Wired().push_back(this);
 }
 
 Handle ColliderProxy::Whole() const { return _body ? _body->Owner().Identity() : _collider.Identity(); }
@@ -60,7 +67,7 @@ void ColliderProxy::Refresh() {
     if (rewired) {
         Withdraw();
         const Ref<RigidBody> body = _collider.AttachedBody();
-        _body = body ? &BodyProxy::Of(*body) : nullptr;
+        WireTo(body ? &BodyProxy::Of(*body) : nullptr);
         _parent = _object.Parent();
         _layer = _object.Layer();
         _isTrigger = _collider.IsTrigger();

@@ -19,6 +19,9 @@ public:
     static ColliderProxy* Behind(const btCollisionObject& object, int part = 0);
 
     explicit ColliderProxy(Collider& collider);
+    ~ColliderProxy() { WireTo(nullptr); }
+    ColliderProxy(const ColliderProxy&) = delete;
+    ColliderProxy& operator=(const ColliderProxy&) = delete;
 
     void Enter(uint64_t serial);
     void Leave();
@@ -44,6 +47,8 @@ public:
     bool IsCharacter() const { return _isCharacter; }
     /// Null for scenery.
     BodyProxy* Body() const { return _body; }
+    /// Takes `body` for its own, and keeps the list of the body's colliders.
+    void WireTo(BodyProxy* body);
     /// Its body, or itself when it has none.
     Handle Whole() const;
     const Bounds& WorldBounds() const { return _bounds; }

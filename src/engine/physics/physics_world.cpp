@@ -51,10 +51,13 @@ void PhysicsWorld::Remove(JointProxy& joint) {
     if (std::erase(_joints, &joint) > 0) joint.CountOnBodies(-1);
 }
 
-void PhysicsWorld::Forget(const BodyProxy& body) {
+void PhysicsWorld::Forget(BodyProxy& body) {
     ReleaseJointsOf(body);
-    for (ColliderProxy* collider : _colliders) {
-        if (collider->Body() != &body) continue;
+    // In the order of enabling, as they would be found among all, since the simulation's order
+    // follows from the order of leaving.
+    _forgotten.assign(body.Wired().begin(), body.Wired().end());
+    std::ranges::sort(_forgotten, {}, &ColliderProxy::Serial);
+    for (ColliderProxy* collider : _forgotten) {
         collider->Leave();
         collider->MarkStale();
     }

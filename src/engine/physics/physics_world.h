@@ -27,7 +27,7 @@ public:
     void Add(JointProxy& joint);
     void Remove(JointProxy& joint);
     /// Nothing may point to this body any more.
-    void Forget(const BodyProxy& body);
+    void Forget(BodyProxy& body);
     void ReleaseJointsOf(const BodyProxy& body);
 
     Simulation& Dynamics() { return _simulation; }
@@ -61,7 +61,8 @@ private:
     BoundsGrid<ColliderProxy> _grid;  ///< Of `_colliders`.
     std::vector<BodyProxy*> _bodies;  ///< Those higher in the hierarchy first.
     std::vector<JointProxy*> _joints;
-    std::vector<BodyProxy*> _sleeping;  ///< At the start of the step; kept to spare the heap.
+    std::vector<ColliderProxy*> _forgotten;  ///< Kept to spare the heap.
+    std::vector<BodyProxy*> _sleeping;       ///< At the start of the step; kept to spare the heap.
     std::vector<std::pair<Handle, Handle>> _ignored;
     uint64_t _lastSerial = 0;
     TouchList _contacts{TouchList::Kind::Contacts};

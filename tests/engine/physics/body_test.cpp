@@ -46,6 +46,33 @@ TEST(RigidBodies, FallComeToRestAndWakeWhenTheirSupportGoes) {
     EXPECT_LT(table.Position().y, -3);
 }
 
+TEST(RigidBodies, LeaveTheirCollidersStandingWhenSwitchedOffOrRemoved) {
+    TestGame game;
+    game.Add(kFloor);
+    game.Add(R"([{"name": "Table", "position": [0, 5, 0], "components": {"RigidBody": {}}, "children": [
+        {"position": [-1, 0, 0], "components": {"BoxCollider": {}}},
+        {"position": [1, 0, 0], "components": {"BoxCollider": {}}}]},
+        {"name": "Ball", "position": [1, 7, 0], "components": {"RigidBody": {}, "SphereCollider": {"radius": 0.2}}}])");
+    SceneObject& table = game.Object("Table");
+    const Ref<RigidBody> body = table.Get<RigidBody>();
+    game.RunFrames(2);
+    body->SetEnabled(false);
+    const float held = table.Position().y;
+    game.RunSeconds(2);
+    EXPECT_EQ(table.Position().y, held);
+    EXPECT_THAT(game.Object("Ball").Position().y, testing::FloatNear(held + 0.7f, 0.05f)) << "on the table's right leg";
+
+    body->SetEnabled(true);
+    game.RunSeconds(0.3f);
+    EXPECT_LT(table.Position().y, held - 0.1f);
+    body->RemoveFromObject();
+    game.RunFrames();
+    const float left = table.Position().y;
+    game.RunSeconds(1);
+    EXPECT_EQ(table.Position().y, left);
+    EXPECT_TRUE(Physics::Raycast({{-1, 9, 0}, -Vec3::Up()}, 5).has_value()) << "the left leg is scenery now";
+}
+
 TEST(RigidBodies, PushesChangeVelocityByTheirMode) {
     const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.2f},
                                                  {ForceMode::Impulse, 10},
