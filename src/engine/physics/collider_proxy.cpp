@@ -105,6 +105,7 @@ void ColliderProxy::Join() {
     if (_body && _body->IsDynamic()) return _body->AddPart(*this);
     Use<PhysicsWorld>().Dynamics().AddFixed(_native);
     _standing = true;
+    _untold = false;
 }
 
 void ColliderProxy::Withdraw() {
@@ -113,10 +114,12 @@ void ColliderProxy::Withdraw() {
     Use<PhysicsWorld>().Dynamics().RemoveFixed(_native);
 }
 
-bool ColliderProxy::MoveInSimulation(Simulation& simulation) {
-    if (!_standing || !std::exchange(_moved, false)) return false;
-    simulation.MoveFixed(_native);
-    return true;
+bool ColliderProxy::MoveInSimulation(Simulation& simulation, bool wanted) {
+    if (!_standing) return false;
+    const bool moved = std::exchange(_moved, false);
+    _untold = _untold || moved;
+    if (wanted && std::exchange(_untold, false)) simulation.MoveFixed(_native);
+    return moved;
 }
 
 std::optional<RayHit> ColliderProxy::Raycast(const Ray& ray, float maxDistance) const {

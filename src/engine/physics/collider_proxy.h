@@ -34,8 +34,9 @@ public:
         if (due) Refresh();
         return due;
     }
-    /// Passes a move on to the simulation. True when there was one.
-    bool MoveInSimulation(Simulation& simulation);
+    /// Takes the move made since it was last asked, and passes it on to the simulation now if
+    /// `wanted`, or else at the next call that wants it. True when there was a move.
+    bool MoveInSimulation(Simulation& simulation, bool wanted);
 
     Collider& Owner() const { return _collider; }
     /// Counts up in the order of enabling.
@@ -77,7 +78,8 @@ private:
     bool _isTrigger = false;
     bool _isCharacter;
     bool _standing = false;  ///< `_native` is in the simulation.
-    bool _moved = false;     ///< Since the simulation was last told.
+    bool _moved = false;     ///< Since it was last asked.
+    bool _untold = false;    ///< The simulation has its bounds from before a move.
     SceneObject& _object;
     BodyProxy* _body = nullptr;
     SolidShape _shape;

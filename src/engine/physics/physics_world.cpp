@@ -120,9 +120,16 @@ void PhysicsWorld::PrepareStep() {
     _sleeping.clear();
     std::ranges::copy_if(_bodies, std::back_inserter(_sleeping),
                          [](const BodyProxy* body) { return !body->IsAwake(); });
+    // Without a dynamic body that may meet it nothing can run into it, so the simulation may as well
+    // not know yet: a crowd's hit zones follow their bones, and only a few kinds of body meet them.
+    // Pairs form only between what may meet, so what it doesn't yet know changes none of them.
+    LayerMask met;
+    for (const BodyProxy* body : _bodies) {
+        for (const ColliderProxy* part : body->Parts()) met = met | _layers[part->Layer()];
+    }
     for (ColliderProxy* collider : colliders) {
-        // Without a dynamic body nothing can run into it, so the simulation may as well not know yet.
-        if (!_bodies.empty() && collider->MoveInSimulation(_simulation)) WakeBodiesAround(*collider);
+        if (!_bodies.empty() && collider->MoveInSimulation(_simulation, met.Contains(collider->Layer())))
+            WakeBodiesAround(*collider);
     }
     for (BodyProxy* body : _bodies) {
         body->Assemble();

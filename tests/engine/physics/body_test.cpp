@@ -163,6 +163,27 @@ TEST(RigidBodies, PassThroughWhatTheirLayerOrAnIgnoredPairRulesOut) {
     EXPECT_LT(game.Object("Dropped").Position().y, -2);
 }
 
+TEST(RigidBodies, FindSceneryWhereItWentWhileNoBodyCouldMeetIt) {
+    TestGame game;
+    game.Add(R"([
+        {"name": "Ledge", "position": [10, 0, 0], "components": {"BoxCollider": {"size": [2, 1, 2]}}},
+        {"name": "Corpse", "layer": "DeadBodies", "position": [10, 1, 0], "components": {"RigidBody": {}, "BoxCollider": {}}},
+        {"name": "Shelf", "layer": "Hitbox", "components": {"BoxCollider": {"size": [2, 1, 2]}}}])");
+    game.RunFrames(5);
+    for (int step = 1; step <= 4; ++step) {
+        game.Object("Shelf").SetPosition({0, 0, 5.0f * static_cast<float>(step)});
+        game.RunFrames(2);
+    }
+    game.Add(R"([
+        {"name": "Caught", "layer": "Projectile", "position": [0, 2, 20], "components": {"RigidBody": {}, "SphereCollider": {"radius": 0.2}}},
+        {"name": "Missed", "layer": "Projectile", "position": [0, 2, 0], "components": {"RigidBody": {}, "SphereCollider": {"radius": 0.2}}}])");
+    game.RunSeconds(1);
+
+    EXPECT_THAT(game.Object("Caught").Position().y, testing::FloatNear(0.7f, 0.05f));
+    EXPECT_LT(game.Object("Missed").Position().y, -2);
+    EXPECT_THAT(game.Object("Corpse").Position().y, testing::FloatNear(1, 0.05f));
+}
+
 TEST(PhysicsTriggers, ReportBodiesMovedByTheirTransformAndOnlyTrueOverlaps) {
     for (const char* visitor :
          {R"("RigidBody": {"kinematic": true}, "SphereCollider": {})", R"("CharacterCapsule": {})"}) {
