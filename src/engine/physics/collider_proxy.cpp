@@ -105,7 +105,7 @@ void ColliderProxy::Join() {
     if (_body && _body->IsDynamic()) return _body->AddPart(*this);
     Use<PhysicsWorld>().Dynamics().AddFixed(_native);
     _standing = true;
-    _untold = false;
+    _untold = _parked = false;
 }
 
 void ColliderProxy::Withdraw() {
@@ -118,7 +118,12 @@ bool ColliderProxy::MoveInSimulation(Simulation& simulation, bool wanted) {
     if (!_standing) return false;
     const bool moved = std::exchange(_moved, false);
     _untold = _untold || moved;
-    if (wanted && std::exchange(_untold, false)) simulation.MoveFixed(_native);
+    if (wanted && std::exchange(_untold, false)) {
+        simulation.MoveFixed(_native);
+        _parked = false;
+    } else if (!wanted && _untold && !std::exchange(_parked, true)) {
+        simulation.ParkFixed(_native);
+    }
     return moved;
 }
 

@@ -79,7 +79,8 @@ private:
     bool _isCharacter;
     bool _standing = false;  ///< `_native` is in the simulation.
     bool _moved = false;     ///< Since it was last asked.
-    bool _untold = false;    ///< The simulation has its bounds from before a move.
+    bool _untold = false;    ///< The simulation has its bounds from before a move, or
+    bool _parked = false;    ///< has put it out of the way.
     SceneObject& _object;
     BodyProxy* _body = nullptr;
     SolidShape _shape;

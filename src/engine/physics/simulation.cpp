@@ -62,6 +62,12 @@ void Simulation::AddFixed(btCollisionObject& object) {
     _world.addCollisionObject(&object);
 }
 
+void Simulation::ParkFixed(btCollisionObject& object) {
+    const LibraryTime timed;
+    const btVector3 corner = btVector3(-1, -1, -1) * kWorldReach;
+    _broadphase.setAabb(object.getBroadphaseHandle(), corner, corner, &_dispatcher);
+}
+
 void Simulation::RemoveFixed(btCollisionObject& object) {
     WakeThoseTouching(object);
     _world.removeCollisionObject(&object);

@@ -11,6 +11,9 @@ public:
 
     void AddFixed(btCollisionObject& object);
     void MoveFixed(btCollisionObject& object) { _world.updateSingleAabb(&object); }
+    /// Puts it out of the way, beneath all else, until it is moved: what can't meet anything there
+    /// costs nothing when others are added, removed or moved.
+    void ParkFixed(btCollisionObject& object);
     void RemoveFixed(btCollisionObject& object);
     void AddBody(btRigidBody& body);
     void RemoveBody(btRigidBody& body);
