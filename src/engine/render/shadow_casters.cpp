@@ -15,11 +15,10 @@ bool SweptIntersects(std::span<const Plane> volume, const Bounds& bounds, Vec3 s
 
 std::array<Plane, 6> SidesOf(const Bounds& bounds) {
     std::array<Plane, 6> sides;
-    for (int axis = 0; axis < 3; ++axis) {
-        Vec3 normal;
-        normal[axis] = 1;
-        sides[2 * axis] = Plane::Through(bounds.min, normal);
-        sides[2 * axis + 1] = Plane::Through(bounds.max, -normal);
+    auto side = sides.begin();
+    for (const Vec3 normal : {Vec3::Right(), Vec3::Up(), Vec3::Forward()}) {
+        *side++ = Plane::Through(bounds.min, normal);
+        *side++ = Plane::Through(bounds.max, -normal);
     }
     return sides;
 }
