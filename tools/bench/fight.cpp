@@ -20,6 +20,7 @@ constexpr uint64_t kDrawnSeed = 1;
 constexpr int kCrowdSeed = 1;
 constexpr float kCrowdWarmUpSeconds = 3;  // The last of them has come out of cover by then.
 constexpr int kCrowdFrames = 180;
+constexpr int kCrowdRounds = 5;        // One round's median moves by a third or more with the machine's load.
 constexpr float kCrowdSpacing = 0.9f;  // Metres between neighbours.
 constexpr float kUnhurtHealth = 1e6;   // The crowd would otherwise end the level at once.
 
@@ -124,20 +125,6 @@ int LiveEnemies() {
     }));
 }
 
-}  // namespace
-
-Fight SimulateFight(const Spot& spot) {
-    Fight fight;
-    for (const uint64_t seed : kSimulatedSeeds) PlayFight(spot, seed, false, fight);
-    return fight;
-}
-
-Fight DrawFight(const Spot& spot) {
-    Fight fight;
-    PlayFight(spot, kDrawnSeed, true, fight);
-    return fight;
-}
-
 Crowded CrowdFight(const Spot& spot, int enemies) {
     VirtualGame game({.seed = kCrowdSeed});
     SpotWatch watch(spot);
@@ -154,4 +141,32 @@ Crowded CrowdFight(const Spot& spot, int enemies) {
         milliseconds.Add(frameWatch.Milliseconds());
     }
     return {LiveEnemies(), milliseconds.Median()};
+}
+
+}  // namespace
+
+Fight SimulateFight(const Spot& spot) {
+    Fight fight;
+    for (const uint64_t seed : kSimulatedSeeds) PlayFight(spot, seed, false, fight);
+    return fight;
+}
+
+Fight DrawFight(const Spot& spot) {
+    Fight fight;
+    PlayFight(spot, kDrawnSeed, true, fight);
+    return fight;
+}
+
+CrowdComparison CompareCrowds(const Spot& spot, int fewEnemies, int manyEnemies) {
+    CrowdComparison comparison;
+    Samples few, many;
+    for (int round = 0; round < kCrowdRounds; ++round) {
+        comparison.few = CrowdFight(spot, fewEnemies);
+        comparison.many = CrowdFight(spot, manyEnemies);
+        few.Add(comparison.few.milliseconds);
+        many.Add(comparison.many.milliseconds);
+    }
+    comparison.few.milliseconds = few.Median();
+    comparison.many.milliseconds = many.Median();
+    return comparison;
 }

@@ -21,4 +21,10 @@ struct Crowded {
     int enemies = 0;  ///< Alive at the end.
     double milliseconds = 0;
 };
-Crowded CrowdFight(const Spot& spot, int enemies);
+/// Two crowds, each played several times in turn with the other; the median of those medians for each.
+struct CrowdComparison {
+    Crowded few, many;
+
+    double Ratio() const { return many.milliseconds / few.milliseconds; }
+};
+CrowdComparison CompareCrowds(const Spot& spot, int fewEnemies, int manyEnemies);

@@ -62,7 +62,7 @@ void Measure() {
     progress("the fight, simulated");
     const Fight fight = SimulateFight(spot);
     progress("crowds");
-    const Crowded few = CrowdFight(spot, kFewEnemies), many = CrowdFight(spot, kManyEnemies);
+    const CrowdComparison crowds = CompareCrowds(spot, kFewEnemies, kManyEnemies);
     progress("first frame");
     const double firstFrame = Reruns::MeasureFirstFrame();
     progress("the fight, drawn");
@@ -86,8 +86,7 @@ void Measure() {
     table.Add("frame_ms_median", drawn.milliseconds.Median(), 16.7, 2, "the fight drawn at 540x960, on the processor");
     table.Add("level_load_ms", levels.slowestLoadMilliseconds, 200, 1, "the slowest level, to its first frame");
     table.Add("first_frame_ms", firstFrame, 500, 1, "from starting a process to its first drawn frame");
-    table.Add("scaling_ratio", many.milliseconds / few.milliseconds, 11, 2,
-              "a frame without drawing: 100 enemies alive against 10");
+    table.Add("scaling_ratio", crowds.Ratio(), 11, 2, "a frame without drawing: 100 enemies alive against 10");
     table.Add("rss_mb", memory.peakMegabytes, 100, 1, "the most held in 100 levels, without drawing");
     table.Add("rss_growth_percent", memory.GrowthPercent(), 5, 1, "from the 20th level won to the 100th");
 
@@ -104,8 +103,8 @@ void Measure() {
     table.Note(fmt::format("whole game drawn: {} frames; the most draw calls in {}, the most triangles in {}",
                            drawing.framesDrawn, drawing.drawCallsWhere, drawing.trianglesWhere));
     table.Note(fmt::format("slowest level: {}", levels.slowestLevel));
-    table.Note(fmt::format("crowds: {:.3f} ms with {} alive, {:.3f} ms with {}", few.milliseconds, few.enemies,
-                           many.milliseconds, many.enemies));
+    table.Note(fmt::format("crowds: {:.3f} ms with {} alive, {:.3f} ms with {}", crowds.few.milliseconds,
+                           crowds.few.enemies, crowds.many.milliseconds, crowds.many.enemies));
     table.Note(fmt::format("memory: {:.1f} MB after the 20th level, {:.1f} MB after the 100th{}", memory.megabytesAt20,
                            memory.megabytesAt100, memory.failure.empty() ? "" : "; the run failed: " + memory.failure));
     table.Print();
@@ -131,10 +130,10 @@ bool MeasurePart(std::string_view part) {
         print("allocations_median", fight.heapAllocations.Median());
         print("allocations_p90", fight.heapAllocations.Quantile(0.9));
     } else if (part == "crowds") {
-        const Crowded few = CrowdFight(spot, kFewEnemies), many = CrowdFight(spot, kManyEnemies);
-        print("few_ms", few.milliseconds);
-        print("many_ms", many.milliseconds);
-        print("scaling_ratio", many.milliseconds / few.milliseconds);
+        const CrowdComparison crowds = CompareCrowds(spot, kFewEnemies, kManyEnemies);
+        print("few_ms", crowds.few.milliseconds);
+        print("many_ms", crowds.many.milliseconds);
+        print("scaling_ratio", crowds.Ratio());
     } else {
         const Fight drawn = DrawFight(spot);
         print("frame_ms_median", drawn.milliseconds.Median());
