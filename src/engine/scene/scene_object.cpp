@@ -201,7 +201,7 @@ void SceneObject::Place() const {
         _placement.rotation = above.rotation * _localRotation;
         _placement.scale = above.scale * _localScale;
     }
-    ++_placement.version;
+    ++_placementVersion;
     _moved = false;
 }
 

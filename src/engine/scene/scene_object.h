@@ -91,7 +91,10 @@ public:
     Vec3 WorldScale() const { return Placed().scale; }
     const Mat4& WorldMatrix() const { return Placed().matrix; }
     /// Differs from the last time it was read if the world transform may have changed.
-    uint32_t TransformVersion() const { return Placed().version; }
+    uint32_t TransformVersion() const {
+        Placed();
+        return _placementVersion;
+    }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     void SetEulerAngles(Vec3 angles) { SetRotation(Quat::Euler(angles)); }
@@ -173,7 +176,6 @@ private:
         Mat4 matrix;
         Quat rotation;
         Vec3 scale;
-        uint32_t version = 0;
     };
 
     explicit SceneObject(std::string name);
@@ -213,24 +215,25 @@ private:
     void Place() const;
     void MarkMoved();
 
-    std::string _name;
-    std::string _tag;
+    // What each frame reads and writes of a moving object comes first, side by side: a crowd has thousands.
     int _layer = 0;
     bool _static = false;
     bool _activeSelf = true;
     bool _active = false;
     bool _inWorld = false;  ///< False in a template, and in a scene that is still being loaded.
     bool _kept = false;
-    mutable bool _moved = true;  ///< Then so is everything below it.
-
+    mutable bool _moved = true;              ///< Then so is everything below it.
+    mutable uint32_t _placementVersion = 0;  ///< Counts the times it was placed.
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;  ///< Owned.
-    std::vector<std::unique_ptr<Component>> _components;
-
     Vec3 _localPosition;
     Quat _localRotation;
     Vec3 _localScale = Vec3::One();
     mutable Placement _placement;
+
+    std::string _name;
+    std::string _tag;
+    std::vector<std::unique_ptr<Component>> _components;
 };
 
 }  // namespace engine
