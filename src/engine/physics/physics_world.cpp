@@ -136,7 +136,14 @@ void PhysicsWorld::PrepareStep() {
         body->Adopt();
         body->BeginStep();
     }
-    for (JointProxy* joint : _joints) joint->Engage(_simulation);
+    if (JointsMayHold()) {
+        for (JointProxy* joint : _joints) joint->Engage(_simulation);
+    }
+}
+
+bool PhysicsWorld::JointsMayHold() const {
+    // A joint holds only while one of its bodies is simulated, and a crowd's living limbs hang on hundreds.
+    return std::ranges::any_of(_bodies, [](const BodyProxy* body) { return body->IsSimulated() && body->HasJoints(); });
 }
 
 void PhysicsWorld::WakeBodiesAround(const ColliderProxy& collider) {
@@ -150,7 +157,7 @@ void PhysicsWorld::WakeBodiesAround(const ColliderProxy& collider) {
 
 void PhysicsWorld::MoveBodies(float step) {
     for (BodyProxy* body : _bodies) CatchFastBody(*body, step);
-    const bool jointed = std::ranges::any_of(_joints, &JointProxy::IsAwake);
+    const bool jointed = JointsMayHold() && std::ranges::any_of(_joints, &JointProxy::IsAwake);
     const int subSteps = jointed ? Clamp(CeilToInt(step / Simulation::kLongestJointStep - 1e-3f), 1, kMostSubSteps) : 1;
     for (int i = 0; i < subSteps; ++i) {
         _simulation.Step(step / static_cast<float>(subSteps));

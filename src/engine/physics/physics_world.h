@@ -49,6 +49,8 @@ private:
 
     void PrepareStep();
     void WakeBodiesAround(const ColliderProxy& collider);
+    /// False when no joint can hold, or be holding, this step.
+    bool JointsMayHold() const;
     void CatchFastBody(BodyProxy& body, float step);
     void MoveBodies(float step);
     void CollectContacts();
