@@ -81,8 +81,9 @@ void ColliderProxy::Refresh() {
 
 ColliderShape ColliderProxy::WantedShape() const {
     ColliderShape shape = _collider.Shape();
-    const bool moves = _body && !_body->Owner().IsKinematic();
-    if (moves && shape.kind == ColliderShape::Kind::Triangles) shape.kind = ColliderShape::Kind::Hull;
+    // Only a mesh needs its body looked at, which most colliders would read for nothing.
+    const bool moves = shape.kind == ColliderShape::Kind::Triangles && _body && !_body->Owner().IsKinematic();
+    if (moves) shape.kind = ColliderShape::Kind::Hull;
     return shape;
 }
 
