@@ -44,7 +44,7 @@ public:
     int Layer() const { return _layer; }
     bool IsPresent() const { return _shape.Native() != nullptr; }
     bool IsSolid() const { return IsPresent() && !_isTrigger; }
-    bool IsTrigger() const { return IsPresent() && _isTrigger; }
+    bool IsTrigger() const { return _isTrigger && IsPresent(); }
     bool IsCharacter() const { return _isCharacter; }
     /// Null for scenery.
     BodyProxy* Body() const { return _body; }

@@ -108,7 +108,8 @@ void PhysicsWorld::Simulate(float step) {
     PrepareStep();
     const bool moving = std::ranges::any_of(_bodies, &BodyProxy::IsAwake);
     if (moving) MoveBodies(step);
-    CollectTriggers();
+    // Since the colliders were brought up to date, only moving bodies can have carried any off.
+    CollectTriggers(moving ? SyncColliders() : _colliders);
 
     if (moving) _contacts.Report();
     _triggers.Report();
@@ -199,8 +200,8 @@ void PhysicsWorld::CollectContacts() {
         });
 }
 
-void PhysicsWorld::CollectTriggers() {
-    for (ColliderProxy* trigger : SyncColliders()) {
+void PhysicsWorld::CollectTriggers(const std::vector<ColliderProxy*>& colliders) {
+    for (ColliderProxy* trigger : colliders) {
         if (!trigger->IsTrigger() || _layers[trigger->Layer()] == LayerMask()) continue;
         for (ColliderProxy* other : CollidersNear(trigger->WorldBounds())) {
             if (!Intersect(trigger->WorldBounds(), other->WorldBounds()) || !other->IsPresent()) continue;

@@ -54,7 +54,8 @@ private:
     void CatchFastBody(BodyProxy& body, float step);
     void MoveBodies(float step);
     void CollectContacts();
-    void CollectTriggers();
+    /// Among `colliders`, which are up to date.
+    void CollectTriggers(const std::vector<ColliderProxy*>& colliders);
     void ShowBodies(float fraction);
 
     LayerMatrix::Rows _layers;
