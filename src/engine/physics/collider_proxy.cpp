@@ -94,17 +94,23 @@ void ColliderProxy::Rebuild(const ColliderShape& shape) {
     _native.setCollisionShape(_shape.Native());
 }
 
+btCollisionObject& ColliderProxy::Native() {
+    if (std::exchange(_lagging, false)) _native.setWorldTransform(ToBullet(_pose));
+    return _native;
+}
+
 void ColliderProxy::Place() {
     _pose = _collider.WorldPose();
-    _native.setWorldTransform(ToBullet(_pose));
-    if (IsPresent()) _bounds = BoundsOf(*_shape.Native(), _native.getWorldTransform());
+    // Told only when asked: a crowd's hit zones move every step, and the simulation rarely has them in use.
+    _lagging = true;
+    if (IsPresent()) _bounds = BoundsOf(*_shape.Native(), ToBullet(_pose));
     _moved = true;
 }
 
 void ColliderProxy::Join() {
     if (!IsSolid()) return;
     if (_body && _body->IsDynamic()) return _body->AddPart(*this);
-    Use<PhysicsWorld>().Dynamics().AddFixed(_native);
+    Use<PhysicsWorld>().Dynamics().AddFixed(Native());
     _standing = true;
     _untold = _parked = false;
 }
@@ -120,7 +126,7 @@ bool ColliderProxy::MoveInSimulation(Simulation& simulation, bool wanted) {
     const bool moved = std::exchange(_moved, false);
     _untold = _untold || moved;
     if (wanted && std::exchange(_untold, false)) {
-        simulation.MoveFixed(_native);
+        simulation.MoveFixed(Native());
         _parked = false;
     } else if (!wanted && _untold && !std::exchange(_parked, true)) {
         simulation.ParkFixed(_native);
@@ -152,7 +158,8 @@ std::optional<RayHit> ColliderProxy::Sweep(const btConvexShape& shape, const Ray
     const LibraryTime timed;
     const btTransform start = ToBullet(Pose{ray.PointAt(from)}), end = ToBullet(Pose{ray.PointAt(to)});
     btCollisionWorld::ClosestConvexResultCallback nearest(start.getOrigin(), end.getOrigin());
-    btCollisionWorld::objectQuerySingle(&shape, start, end, &_native, _shape.Native(), _native.getWorldTransform(),
+    btCollisionObject& native = Native();
+    btCollisionWorld::objectQuerySingle(&shape, start, end, &native, _shape.Native(), native.getWorldTransform(),
                                         nearest, 0);
     if (!nearest.hasHit()) return {};
     return RayHit{_collider, FromBullet(nearest.m_hitPointWorld), FromBullet(nearest.m_hitNormalWorld).Normalized(),

@@ -55,7 +55,8 @@ public:
     const Bounds& WorldBounds() const { return _bounds; }
     const Pose& WorldPose() const { return _pose; }
     const SolidShape& Shape() const { return _shape; }
-    btCollisionObject& Native() { return _native; }
+    /// Placed where the collider is.
+    btCollisionObject& Native();
     /// Where the world's grid has filed it.
     GridCells& Cells() { return _cells; }
 
@@ -81,6 +82,7 @@ private:
     bool _moved = false;     ///< Since it was last asked.
     bool _untold = false;    ///< The simulation has its bounds from before a move, or
     bool _parked = false;    ///< has put it out of the way.
+    bool _lagging = false;   ///< `_native` is not yet where `_pose` says.
     SceneObject& _object;
     BodyProxy* _body = nullptr;
     SolidShape _shape;
