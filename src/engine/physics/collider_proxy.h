@@ -10,9 +10,13 @@ class Simulation;
 
 Bounds BoundsOf(const btCollisionShape& shape, const btTransform& transform);
 
+/// Bytes that a processor brings from memory at once.
+constexpr size_t kCacheLine = 64;
+
 /// What the physics world knows of a collider: its shape and its place, kept up with its object.
 /// Queries go through it. Unless it is part of a moving body, it also stands in the simulation.
-class ColliderProxy {
+/// What every walk over all colliders reads comes first, and fits in one cache line.
+class alignas(kCacheLine) ColliderProxy {
 public:
     static ColliderProxy& Of(Collider& collider);
     /// The collider behind an object of the simulation; `part` chooses among a body's several.
@@ -85,6 +89,7 @@ private:
     bool _lagging = false;   ///< `_native` is not yet where `_pose` says.
     SceneObject& _object;
     BodyProxy* _body = nullptr;
+    // Not read by a walk that finds nothing due.
     SolidShape _shape;
 
     Collider& _collider;
