@@ -29,9 +29,13 @@ float InFullTurn(float radians) {
 }  // namespace
 
 Quat Quat::Euler(Vec3 angles) {
+    // The product of the turns about y, x and z, with its zero terms left out. Adding 0 makes a zero
+    // component +0, as those terms did, so the result keeps every bit.
     const Vec3 half = angles * (kRadiansPerDegree / 2);
-    return Quat(0, std::sin(half.y), 0, std::cos(half.y)) * Quat(std::sin(half.x), 0, 0, std::cos(half.x)) *
-           Quat(0, 0, std::sin(half.z), std::cos(half.z));
+    const float sx = std::sin(half.x), cx = std::cos(half.x), sy = std::sin(half.y), cy = std::cos(half.y);
+    const float sz = std::sin(half.z), cz = std::cos(half.z);
+    const Quat yx(cy * sx + 0, sy * cx + 0, 0 - sy * sx, cy * cx);
+    return Quat(yx.x * cz + yx.y * sz + 0, yx.y * cz - yx.x * sz + 0, yx.w * sz + yx.z * cz + 0, yx.w * cz - yx.z * sz);
 }
 
 Quat Quat::AngleAxis(float angle, Vec3 axis) {
