@@ -32,9 +32,9 @@ void Keyframes::Join(float period, bool linear) {
     const int count = static_cast<int>(_keys.size());
     // A loop may spell out both of its ends; the chord then reaches past the empty span between them.
     const auto chord = [&](int index, int direction) {
-        Key near = KeyAt(index), far = KeyAt(index + direction);
+        Placed near = KeyAt(index), far = KeyAt(index + direction);
         if (far.time == near.time) near = std::exchange(far, KeyAt(index + 2 * direction));
-        return far.time == near.time ? Vec3() : (far.value - near.value) / (far.time - near.time);
+        return far.time == near.time ? Vec3() : (far.key->value - near.key->value) / (far.time - near.time);
     };
     for (int index = 0; index < count; ++index) {
         const Vec3 before = chord(index, -1), after = chord(index, 1);
@@ -42,23 +42,29 @@ void Keyframes::Join(float period, bool linear) {
     }
 }
 
-Vec3 Keyframes::At(float time) const {
+Vec3 Keyframes::At(float time, int& nextKey) const {
     if (_keys.size() == 1) return _keys[0].value;
-    const int next = static_cast<int>(std::ranges::upper_bound(_keys, time, {}, &Key::time) - _keys.begin());
-    const Key from = KeyAt(next - 1), to = KeyAt(next);
+    // The first key after `time`. Playback mostly moves forward, so the search starts where the last one
+    // ended, unless a key before that lies after `time`.
+    const auto isAfter = [time](const Key& key) { return time < key.time; };
+    const bool onward = nextKey <= std::ssize(_keys) && (nextKey == 0 || !isAfter(_keys[nextKey - 1]));
+    const int next =
+        static_cast<int>(std::find_if(_keys.begin() + (onward ? nextKey : 0), _keys.end(), isAfter) - _keys.begin());
+    nextKey = next;
+    const Placed from = KeyAt(next - 1), to = KeyAt(next);
     const float t = InverseLerp(from.time, to.time, time);
-    const Vec3 change = to.value - from.value;
-    if (_linear) return from.value + change * t;
-    const Vec3 bend = (from.slope * (1 - t) - to.slope * t) * ((to.time - from.time) * t * (1 - t));
-    return from.value + change * (t * t * (3 - 2 * t)) + bend;
+    const Vec3 change = to.key->value - from.key->value;
+    if (_linear) return from.key->value + change * t;
+    const Vec3 bend = (from.key->slope * (1 - t) - to.key->slope * t) * ((to.time - from.time) * t * (1 - t));
+    return from.key->value + change * (t * t * (3 - 2 * t)) + bend;
 }
 
-Keyframes::Key Keyframes::KeyAt(int index) const {
+Keyframes::Placed Keyframes::KeyBeyond(int index) const {
     const int count = static_cast<int>(_keys.size());
-    if (_period <= 0 || (index >= 0 && index < count)) return _keys[Clamp(index, 0, count - 1)];
-    Key key = KeyAt(index < 0 ? index + count : index - count);
-    key.time += index < 0 ? -_period : _period;
-    return key;
+    if (_period <= 0) return KeyAt(Clamp(index, 0, count - 1));
+    Placed placed = KeyAt(index < 0 ? index + count : index - count);
+    placed.time += index < 0 ? -_period : _period;
+    return placed;
 }
 
 }  // namespace engine

@@ -19,7 +19,13 @@ public:
 
     bool IsEmpty() const { return _keys.empty(); }
     float LastTime() const { return IsEmpty() ? 0 : _keys.back().time; }
-    Vec3 At(float time) const;
+    Vec3 At(float time) const {
+        int nextKey = 0;
+        return At(time, nextKey);
+    }
+    /// The same, searching on from `nextKey`, where the last search ended: as playback moves forward
+    /// it mostly finds the keys there.
+    Vec3 At(float time, int& nextKey) const;
 
 private:
     struct Key {
@@ -28,8 +34,18 @@ private:
         Vec3 slope;
     };
 
+    /// A key, and its time in the period that it is taken from.
+    struct Placed {
+        const Key* key;
+        float time;
+    };
+
     /// Indices before the first key and after the last lead into the neighbouring periods.
-    Key KeyAt(int index) const;
+    Placed KeyAt(int index) const {
+        if (index >= 0 && index < std::ssize(_keys)) return {&_keys[index], _keys[index].time};
+        return KeyBeyond(index);
+    }
+    Placed KeyBeyond(int index) const;
 
     std::vector<Key> _keys;
     float _period = 0;

@@ -147,7 +147,7 @@ void LayerPlayer::CollectEvents(Events& events) {
 }
 
 void LayerPlayer::Sample(const Rig& rig, Playhead playhead, float weight) {
-    for (const WeightedClip& clip : _clips[playhead.state])
+    for (WeightedClip& clip : _clips[playhead.state])
         rig.Sample(clip.bound, playhead.progress, clip.weight * weight, _pose);
 }
 

@@ -23,7 +23,7 @@ BoundClip Rig::Bind(Ref<AnimationClip> clip) {
             if (keys.IsEmpty() || !channel.bone) return;
             const size_t index = IndexOf(channel);
             if (std::ranges::count(bound.tracks, index, &BoundClip::Track::channel) > 0) return;
-            bound.tracks.push_back({&keys, clip->Length(), index});
+            bound.tracks.push_back({.keys = &keys, .length = clip->Length(), .channel = index});
         };
         for (const AnimationClip::Track& track : clip->Tracks()) {
             const Ref<SceneObject> bone = Bone(track.bone);
@@ -46,11 +46,11 @@ std::vector<bool> Rig::Mask(std::span<const std::string> bones) {
     return mask;
 }
 
-void Rig::Sample(const BoundClip& bound, float progress, float weight, RigPose& pose) const {
+void Rig::Sample(BoundClip& bound, float progress, float weight, RigPose& pose) const {
     if (!bound.clip || weight <= 0) return;
     const float share = bound.clip->Loops() ? Repeat(progress, 1) : Clamp01(progress);
-    for (const BoundClip::Track& track : bound.tracks) {
-        const Vec3 value = track.keys->At(share * track.length);
+    for (BoundClip::Track& track : bound.tracks) {
+        const Vec3 value = track.keys->At(share * track.length, track.nextKey);
         const bool turns = _channels[track.channel].kind == Kind::Rotation;
         pose[track.channel].Accumulate({value, turns ? Quat::Euler(value) : Quat(), 1}, weight);
     }

@@ -25,6 +25,7 @@ struct BoundClip {
     struct Track {
         const Keyframes* keys;  ///< Belongs to `clip` or a clip below it.
         float length;           ///< Of that clip.
+        int nextKey = 0;        ///< Where the last search of `keys` ended.
         size_t channel;
     };
 
@@ -44,7 +45,7 @@ public:
     std::vector<bool> Mask(std::span<const std::string> bones);
 
     /// Adds a clip to `pose`, `progress` lengths into it.
-    void Sample(const BoundClip& bound, float progress, float weight, RigPose& pose) const;
+    void Sample(BoundClip& bound, float progress, float weight, RigPose& pose) const;
     void FillWithRest(RigPose& pose) const;
     /// Lays `layer` over `pose`, or adds it to it.
     void Overlay(const RigPose& layer, const std::vector<bool>& mask, bool additive, RigPose& pose) const;

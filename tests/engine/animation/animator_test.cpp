@@ -68,6 +68,18 @@ TEST(Keyframes, AreSmoothRoundALoopAndNeverOvershoot) {
     EXPECT_EQ(keys.At(0.95f).x, -5);
 }
 
+TEST(Keyframes, GiveTheSameValuesWhereverTheLastSearchEnded) {
+    Keyframes keys;
+    FromSaveJson(Json::Parse("[[0.1, 0, 1, 2], [0.3, 9, 0, 1], [0.5, 10, 4, 0], [0.8, -5, 2, 2]]"), keys);
+    // Forward, onto keys, past both ends, round a loop and back again.
+    const float times[] = {0, 0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.55f, 0.8f, 0.9f, 1, 0.02f, 0.6f, 0.15f, 0.1f, 0.95f, 0};
+    for (const float period : {1.0f, 0.0f}) {
+        keys.Join(period, false);
+        int nextKey = 0;
+        for (const float time : times) EXPECT_EQ(keys.At(time, nextKey), keys.At(time)) << time << " in " << period;
+    }
+}
+
 TEST_F(Animators, MoveWhatIsKeyedRelativeToItsRestAndNothingElse) {
     Animate(Layer({State("Idle", R"({"tracks": [
         {"bone": "Hips", "position": [[0, 0, 0.5, 0]], "rotation": [[0, 0, 0, 0], [1, 0, 360, 0]]},
