@@ -59,11 +59,13 @@ void LayerPlayer::Advance(float seconds, Events& events) {
 }
 
 void LayerPlayer::LayOver(const Rig& rig, RigPose& pose) {
+    // A state without clips has nothing to lay over once its fade is done.
+    if (!IsFading() && _clips[_current.state].empty()) return;
     std::ranges::fill(_pose, ChannelSample());
     const float leaving = IsFading() ? SmoothStep(0, 1, _fadeLeft / _fadeSeconds) : 0;
     if (_previous) {
         Sample(rig, *_previous, leaving);
-    } else {
+    } else if (leaving > 0) {
         for (size_t i = 0; i < _pose.size(); ++i) _pose[i].Accumulate(_frozen[i], leaving);
     }
     Sample(rig, _current, 1 - leaving);
