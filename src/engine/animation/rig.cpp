@@ -28,9 +28,12 @@ BoundClip Rig::Bind(Ref<AnimationClip> clip) {
         for (const AnimationClip::Track& track : clip->Tracks()) {
             const Ref<SceneObject> bone = Bone(track.bone);
             if (!bone) continue;
-            bind(track.position, {bone, Kind::Position, bone->LocalPosition()});
-            bind(track.rotation, {bone, Kind::Rotation, bone->LocalPosition(), bone->LocalRotation()});
-            bind(track.scale, {bone, Kind::Scale, bone->LocalScale()});
+            bind(track.position, {.bone = bone, .kind = Kind::Position, .rest = bone->LocalPosition()});
+            bind(track.rotation, {.bone = bone,
+                                  .kind = Kind::Rotation,
+                                  .rest = bone->LocalPosition(),
+                                  .restRotation = bone->LocalRotation()});
+            bind(track.scale, {.bone = bone, .kind = Kind::Scale, .rest = bone->LocalScale()});
             if (!track.property.empty()) bind(track.values, PropertyChannel(*bone, track.property));
         }
     }
@@ -112,39 +115,43 @@ Ref<SceneObject> Rig::Bone(const std::string& name) {
     return entry->second;
 }
 
-Rig::Channel Rig::PropertyChannel(SceneObject& bone, const std::string& property) {
-    Channel channel{.kind = Kind::Property};
+Rig::Channel Rig::PropertyChannel(SceneObject& bone, const std::string& name) {
     for (const auto& component : bone.Components()) {
         const TypeInfo& type = component->DescribedType();
         const std::string prefix = type.Name() + '.';
-        if (!property.starts_with(prefix)) continue;
+        if (!name.starts_with(prefix)) continue;
+        Property property{*component};
         type.ForEachField(dynamic_cast<void*>(component.get()), [&](const FieldInfo& field, void* value) {
-            if (property.compare(prefix.size(), property.npos, field.name) != 0) return;
-            if (field.codec == &kCodecOf<float>) channel.number = static_cast<float*>(value);
-            if (field.codec == &kCodecOf<bool>) channel.flag = static_cast<bool*>(value);
+            if (name.compare(prefix.size(), name.npos, field.name) != 0) return;
+            if (field.codec == &kCodecOf<float>) property.number = static_cast<float*>(value);
+            if (field.codec == &kCodecOf<bool>) property.flag = static_cast<bool*>(value);
         });
-        if (!channel.number && !channel.flag) continue;
-        channel.bone = bone;
-        channel.component = *component;
-        channel.rest.x = channel.number ? *channel.number : *channel.flag;
+        if (!property.number && !property.flag) continue;
+        const auto known = std::ranges::find_if(_properties, [&](const Property& other) {
+            return other.number == property.number && other.flag == property.flag;
+        });
+        const auto index = static_cast<uint16_t>(known - _properties.begin());
+        if (known == _properties.end()) _properties.push_back(property);
+        Channel channel{.bone = bone, .kind = Kind::Property, .property = index};
+        channel.rest.x = property.number ? *property.number : *property.flag;
         return channel;
     }
-    LogError("{} has no float or bool field \"{}\" to animate", bone.Path(), property);
-    return channel;
+    LogError("{} has no float or bool field \"{}\" to animate", bone.Path(), name);
+    return {.kind = Kind::Property};
 }
 
-void Rig::WriteProperty(const Channel& channel, float value) {
-    if (!channel.component) return;
+void Rig::WriteProperty(const Channel& channel, float value) const {
+    const Property& property = _properties[channel.property];
+    if (!property.component) return;
     const bool on = value >= 0.5f;
     const bool changed =
-        channel.number ? std::exchange(*channel.number, value) != value : std::exchange(*channel.flag, on) != on;
-    if (changed) channel.component->OnEdited();
+        property.number ? std::exchange(*property.number, value) != value : std::exchange(*property.flag, on) != on;
+    if (changed) property.component->OnEdited();
 }
 
 size_t Rig::IndexOf(const Channel& channel) {
     const auto found = std::ranges::find_if(_channels, [&](const Channel& known) {
-        return known.kind == channel.kind && known.bone == channel.bone && known.number == channel.number &&
-               known.flag == channel.flag;
+        return known.kind == channel.kind && known.bone == channel.bone && known.property == channel.property;
     });
     if (found != _channels.end()) return found - _channels.begin();
     _channels.push_back(channel);

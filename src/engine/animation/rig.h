@@ -55,26 +55,33 @@ public:
     void ReseatJoints() const;
 
 private:
-    enum class Kind { Position, Rotation, Scale, Property };
+    enum class Kind : uint8_t { Position, Rotation, Scale, Property };
 
-    struct Channel {
-        Ref<SceneObject> bone;
-        Kind kind = Kind::Position;
-        Vec3 rest;  ///< A rotation channel keeps the bone's rest position here.
-        Quat restRotation;
-        Ref<Component> component;  ///< Of a property, which is one of the two fields below.
+    /// The field of a component that a property channel sets, which is one of the two below.
+    struct Property {
+        Ref<Component> component;
         float* number = nullptr;
         bool* flag = nullptr;
     };
 
+    /// Kept small: every frame reads every channel of every rig.
+    struct Channel {
+        Ref<SceneObject> bone;
+        Kind kind = Kind::Position;
+        uint16_t property = 0;  ///< Of a property channel, its place in `_properties`.
+        Vec3 rest;              ///< A rotation channel keeps the bone's rest position here; a property its value in x.
+        Quat restRotation;
+    };
+
     Ref<SceneObject> Bone(const std::string& name);
-    static Channel PropertyChannel(SceneObject& bone, const std::string& property);
-    static void WriteProperty(const Channel& channel, float value);
+    Channel PropertyChannel(SceneObject& bone, const std::string& name);
+    void WriteProperty(const Channel& channel, float value) const;
     size_t IndexOf(const Channel& channel);
 
     Ref<SceneObject> _root;
     std::map<std::string, Ref<SceneObject>> _bones;
     std::vector<Channel> _channels;
+    std::vector<Property> _properties;
 };
 
 }  // namespace engine

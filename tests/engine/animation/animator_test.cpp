@@ -112,6 +112,18 @@ TEST_F(Animators, CrossFadeOverAShareOfTheTargetAndNeverJumpWhenInterrupted) {
     EXPECT_EQ(XAfter(0.5f), 10);
 }
 
+TEST_F(Animators, BlendAPropertyThatTwoStatesKey) {
+    const auto glow = [](float value) {
+        return fmt::format(R"({{"tracks": [{{"bone": "Hips", "property": "Lamp.glow", "values": [[0, {}]]}}]}})",
+                           value);
+    };
+    Animate(Layer({State("Dim", glow(2)), State("Bright", glow(6))}));
+    game.RunSeconds(0.1f);
+    animator->CrossFade("Bright", 1);
+    game.RunSeconds(0.5f);
+    EXPECT_NEAR(game.Find<Lamp>("**/Hips")->glow, 4, 0.05f);
+}
+
 TEST_F(Animators, TakeTransitionsOnTriggersValuesAndTime) {
     Animate(Layer({Hold("Idle", 0), Hold("Run", 1), Hold("Sit", 2),
                    Hold("Fire", 3, R"(, "speedParameter": "Fire Speed", "next": "Idle")")},
