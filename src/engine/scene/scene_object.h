@@ -18,8 +18,9 @@ enum class Inactive { Skip, Include };
 /// What stays the same when an object changes its parent.
 enum class Keep { WorldPose, LocalPose };
 
-/// A node of the scene: a transform, children and components.
-class SceneObject final : public Tracked {
+/// A node of the scene: a transform, children and components. It starts a cache line of its own,
+/// so that what a frame touches of it lies in three lines and shares them with nobody.
+class alignas(64) SceneObject final : public Tracked {
 public:
     static void Describe(Type<SceneObject>& type);
 
@@ -215,22 +216,24 @@ private:
     void Place() const;
     void MarkMoved();
 
-    // What each frame reads and writes of a moving object comes first, side by side: a crowd has thousands.
+    // What each frame reads and writes of a moving object comes first, side by side, and fills the
+    // first three cache lines to the byte: a crowd has thousands. Whatever joins it pushes the
+    // placement into a fourth.
+    SceneObject* _parent = nullptr;
+    std::vector<SceneObject*> _children;  ///< Owned.
     int _layer = 0;
     bool _static = false;
     bool _activeSelf = true;
     bool _active = false;
-    bool _inWorld = false;  ///< False in a template, and in a scene that is still being loaded.
-    bool _kept = false;
     mutable bool _moved = true;              ///< Then so is everything below it.
     mutable uint32_t _placementVersion = 0;  ///< Counts the times it was placed.
-    SceneObject* _parent = nullptr;
-    std::vector<SceneObject*> _children;  ///< Owned.
     Vec3 _localPosition;
     Quat _localRotation;
     Vec3 _localScale = Vec3::One();
     mutable Placement _placement;
 
+    bool _inWorld = false;  ///< False in a template, and in a scene that is still being loaded.
+    bool _kept = false;
     std::string _name;
     std::string _tag;
     std::vector<std::unique_ptr<Component>> _components;
