@@ -213,8 +213,10 @@ void World::Dispatch(Phase phase) {
     const auto index = static_cast<size_t>(phase);
     std::vector<Component*>& components = _phases[index].components;
     if (std::exchange(_phases[index].hasGaps, false)) {
+        // Those before the first gap keep their places, and are not visited for it.
+        const auto firstGap = static_cast<size_t>(std::ranges::find(components, nullptr) - components.begin());
         std::erase(components, nullptr);
-        for (size_t i = 0; i < components.size(); ++i) components[i]->_listPlaces[index] = static_cast<int>(i);
+        for (size_t i = firstGap; i < components.size(); ++i) components[i]->_listPlaces[index] = static_cast<int>(i);
     }
     // Whatever joins on the way waits for the next round.
     for (size_t i = 0, count = components.size(); i < count; ++i) {
