@@ -47,6 +47,11 @@ void ColliderProxy::Enter(uint64_t serial) {
     _stale = true;
 }
 
+void ColliderProxy::MarkStale() {
+    _stale = true;
+    Use<PhysicsWorld>().NoteStale();
+}
+
 void ColliderProxy::Leave() {
     Withdraw();
     WireTo(nullptr);

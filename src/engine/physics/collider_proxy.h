@@ -30,7 +30,7 @@ public:
     void Enter(uint64_t serial);
     void Leave();
     /// Its shape, its body or what it may touch has changed.
-    void MarkStale() { _stale = true; }
+    void MarkStale();
 
     /// True when it may have moved.
     bool Sync() {

@@ -27,6 +27,7 @@ PhysicsWorld::PhysicsWorld() : _layers(LayerMatrix::Load()), _simulation(*this) 
 
 void PhysicsWorld::Add(ColliderProxy& collider) {
     collider.Enter(++_lastSerial);
+    _stale = true;
     _colliders.push_back(&collider);
     _grid.File(collider);
 }
@@ -72,6 +73,12 @@ void PhysicsWorld::ReleaseJointsOf(const BodyProxy& body) {
 }
 
 const std::vector<ColliderProxy*>& PhysicsWorld::SyncColliders() {
+    // A frame's queries often come one after another with nothing moved between them, and a walk
+    // that finds nothing to do still reads every collider's object: a crowd has over a thousand.
+    const uint64_t changes = SceneObject::Changes();
+    if (changes == _syncedChanges && !_stale) return _colliders;
+    _syncedChanges = changes;
+    _stale = false;
     for (ColliderProxy* collider : _colliders) {
         if (collider->Sync()) _grid.File(*collider);
     }

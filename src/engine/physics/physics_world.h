@@ -34,6 +34,8 @@ public:
 
     /// Brings every collider up to date with its object, and returns them in the order of enabling.
     const std::vector<ColliderProxy*>& SyncColliders();
+    /// A collider's shape, its body or what it may touch has changed.
+    void NoteStale() { _stale = true; }
     /// As they were then.
     const std::vector<ColliderProxy*>& Colliders() const { return _colliders; }
     /// Those whose bounds, as they were then, meet `bounds`, in the order of enabling; and perhaps
@@ -68,6 +70,8 @@ private:
     std::vector<BodyProxy*> _sleeping;       ///< At the start of the step; kept to spare the heap.
     std::vector<std::pair<Handle, Handle>> _ignored;
     uint64_t _lastSerial = 0;
+    uint64_t _syncedChanges = 0;  ///< The scene's count of changes when the colliders were last synced.
+    bool _stale = false;          ///< Since then, a collider has joined or changed.
     TouchList _contacts{TouchList::Kind::Contacts};
     TouchList _triggers{TouchList::Kind::Triggers};
 };

@@ -74,7 +74,7 @@ std::string SceneObject::Path() const {
 
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= kLayerCount) throw std::out_of_range(fmt::format("there is no layer {}", layer));
-    _layer = layer;
+    if (std::exchange(_layer, layer) != layer) ++_changes;
 }
 
 void SceneObject::SetActive(bool active) {
@@ -207,6 +207,7 @@ void SceneObject::Place() const {
 
 void SceneObject::MarkMoved() {
     if (std::exchange(_moved, true)) return;
+    ++_changes;
     for (SceneObject* child : _children) child->MarkMoved();
 }
 

@@ -49,6 +49,9 @@ public:
     std::string DebugName() const override { return Path(); }
     int Layer() const { return _layer; }
     void SetLayer(int layer);
+    /// Counts up each time an object that was placed is moved, or one is put on another layer, in
+    /// any world: while it stands still, every world pose and layer read since stays as it was.
+    static uint64_t Changes() { return _changes; }
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     /// Content has promised that this object, or one above it, never moves.
@@ -237,6 +240,8 @@ private:
     std::string _name;
     std::string _tag;
     std::vector<std::unique_ptr<Component>> _components;
+
+    inline static uint64_t _changes = 0;
 };
 
 }  // namespace engine

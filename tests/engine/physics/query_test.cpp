@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "support/test_game.h"
@@ -86,6 +88,44 @@ TEST(PhysicsQuery, CollidersFollowTheirBonesAtOnceAndVanishAtScaleZero) {
     EXPECT_TRUE(Physics::Raycast(kAhead));
     hips.SetActive(false);
     EXPECT_FALSE(Physics::Raycast(kAhead));
+}
+
+TEST(PhysicsQuery, EachCastSeesWhatChangedSinceTheLastWithoutAFrameBetween) {
+    struct Case {
+        const char* change;
+        std::function<void(SceneObject&)> make;
+        float distance;  ///< Of the hit after it; zero for none.
+    };
+    const Case cases[] = {
+        {"moved",
+         [](SceneObject& target) {
+             target.SetPosition({0, 0, 20});
+         },
+         19},
+        {"on another layer", [](SceneObject& target) { target.SetLayer(LayerNamed("IgnoreRays")); }, 0},
+        {"resized", [](SceneObject& target) { target.Get<SphereCollider>()->SetRadius(3); }, 7},
+        {"moved off its centre",
+         [](SceneObject& target) {
+             target.Get<SphereCollider>()->SetCenter({0, 0, 2});
+         },
+         11},
+        {"made a trigger", [](SceneObject& target) { target.Get<SphereCollider>()->SetTrigger(true); }, 0},
+        {"switched off", [](SceneObject& target) { target.Get<SphereCollider>()->SetEnabled(false); }, 0},
+    };
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.change);
+        TestGame game;
+        game.Add(Target(R"("SphereCollider": {"radius": 1})"));
+        SceneObject& target = game.Object("Target");
+        ASSERT_NEAR(Physics::Raycast(kAhead)->distance, 9, 1e-3f);
+
+        change.make(target);
+        const auto hit = Physics::Raycast(kAhead, Physics::kUnlimited, Physics::kDefaultLayers, Triggers::Ignore);
+        ASSERT_EQ(hit.has_value(), change.distance > 0);
+        if (hit) {
+            EXPECT_NEAR(hit->distance, change.distance, 1e-3f);
+        }
+    }
 }
 
 TEST(PhysicsQuery, ConcaveMeshesAndTerrainNameTheTriangleHit) {
