@@ -40,6 +40,10 @@ public:
     /// Those enabled late in the frame would otherwise be drawn once in their rest pose.
     void EndFrame() override { AdvanceRest(false); }
 
+    /// Where each animator in turn builds the pose it then writes: one for all keeps a crowd's
+    /// posing in the cache.
+    RigPose& Pose() { return _pose; }
+
 private:
     void AdvanceRest(bool timePasses) {
         while (_advancedCount < _animators.size()) {
@@ -50,6 +54,7 @@ private:
 
     std::vector<Ref<Animator>> _animators;
     size_t _advancedCount = 0;
+    RigPose _pose;
 };
 
 /// The controller at work on this animator's objects. It is bound to them when first needed.
@@ -69,6 +74,8 @@ struct Animator::Playback {
 
     void Unbind() {
         if (!rig) return;
+        // It may be called while another animator writes the shared pose.
+        RigPose pose;
         rig->FillWithRest(pose);
         rig->Write(pose);
         layers.clear();
@@ -76,6 +83,7 @@ struct Animator::Playback {
     }
 
     void Pose() {
+        RigPose& pose = Use<AnimationSystem>().Pose();
         rig->FillWithRest(pose);
         for (const BoundClip::Track& track : stance.tracks) pose[track.channel].weight = 0;
         rig->Sample(stance, stanceProgress, 1, pose);
@@ -91,7 +99,6 @@ struct Animator::Playback {
     BoundClip stance;
     float stanceProgress = 0;
     std::vector<LayerPlayer> layers;
-    RigPose pose;
     LayerPlayer::Events events;
     bool released = false;  ///< It was switched off while its objects stayed in the scene.
 };
