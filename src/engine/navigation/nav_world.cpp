@@ -124,7 +124,7 @@ float NavWorld::GroundHeight(Vec3 position, const SceneObject& walker) const {
     const Bounds reach = Bounds::Around(position, Vec3::Up() * 2 * kGroundReach);
     const Ray down(reach.max, -Vec3::Up());
     std::optional<float> nearest;
-    for (const ColliderProxy* collider : Use<PhysicsWorld>().Colliders()) {
+    for (const ColliderProxy* collider : Use<PhysicsWorld>().CollidersNear(reach)) {
         if (!Intersect(reach, collider->WorldBounds()) || !IsScenery(*collider, *_settings)) continue;
         if (collider->Owner().Object().IsWithin(walker)) continue;
         if (const auto hit = collider->Raycast(down, nearest.value_or(2 * kGroundReach))) nearest = hit->distance;

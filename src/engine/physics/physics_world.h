@@ -34,13 +34,11 @@ public:
 
     /// Brings every collider up to date with its object, and returns them in the order of enabling.
     const std::vector<ColliderProxy*>& SyncColliders();
-    /// A collider's shape, its body or what it may touch has changed.
-    void NoteStale() { _stale = true; }
-    /// As they were then.
-    const std::vector<ColliderProxy*>& Colliders() const { return _colliders; }
     /// Those whose bounds, as they were then, meet `bounds`, in the order of enabling; and perhaps
     /// others, so each still wants its own test. Valid until the next call.
     const std::vector<ColliderProxy*>& CollidersNear(const Bounds& bounds) { return _grid.Near(bounds, _colliders); }
+    /// A collider's shape, its body or what it may touch has changed.
+    void NoteStale() { _stale = true; }
 
     void Ignore(const ColliderProxy& a, const ColliderProxy& b);
     /// By their layers, their bodies and what was to be ignored.
