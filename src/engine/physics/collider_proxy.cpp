@@ -77,9 +77,14 @@ void ColliderProxy::Refresh() {
         _layer = _object.Layer();
         _isTrigger = _collider.IsTrigger();
     }
-    const ColliderShape shape = WantedShape();
-    const bool reshaped = !_shape.Matches(shape);
-    if (reshaped) Rebuild(shape);
+    // Only a change to the collider, which marks it stale, or to the scale can change the shape it wants.
+    bool reshaped = false;
+    if (const Vec3 scale = _object.WorldScale(); rewired || scale != _shapedAtScale) {
+        _shapedAtScale = scale;
+        const ColliderShape shape = WantedShape();
+        reshaped = !_shape.Matches(shape);
+        if (reshaped) Rebuild(shape);
+    }
     Place();
     if (rewired || reshaped) Join();
 }

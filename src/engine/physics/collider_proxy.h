@@ -95,6 +95,7 @@ private:
     Collider& _collider;
     Ref<SceneObject> _parent;
     uint64_t _serial = 0;
+    Vec3 _shapedAtScale;  ///< The world scale at which its shape was last checked.
     Pose _pose;
     GridCells _cells;
     btCollisionObject _native;
