@@ -123,7 +123,7 @@ const TypeInfo* AssetLibrary::DeclaredType(const std::string& file) {
 }
 
 Asset& AssetLibrary::CreateWithoutFile(const TypeInfo& type) {
-    return *_fileless.emplace_back(Make(type, ""), _scene + _makingFor).asset;
+    return *_fileless.emplace_back(Fileless{Make(type, ""), _scene + _makingFor}).asset;
 }
 
 void AssetLibrary::BuildForNextScene(const std::function<void()>& build) {

@@ -150,10 +150,12 @@ void FramePainter::DrawCamera(const Camera& camera, const Lighting& lighting, Ca
     // What is solid goes from near to far, so that hidden pixels are never shaded; the rest the other way.
     CollectSurfaces(camera, layers);
     const auto isSolid = [](const MeshDraw& draw) { return draw.material->GetBlend() == Material::Blend::Opaque; };
-    const auto seeThrough = std::ranges::partition(_draws, isSolid);
-    const std::span solid(_draws.begin(), seeThrough.begin());
-    std::ranges::sort(solid, std::less(), &MeshDraw::distance);
-    std::ranges::sort(seeThrough, std::greater(), &MeshDraw::distance);
+    const auto firstSeeThrough = std::partition(_draws.begin(), _draws.end(), isSolid);
+    const std::span solid(_draws.begin(), firstSeeThrough);
+    const std::span seeThrough(firstSeeThrough, _draws.end());
+    std::sort(solid.begin(), solid.end(), [](const MeshDraw& a, const MeshDraw& b) { return a.distance < b.distance; });
+    std::sort(seeThrough.begin(), seeThrough.end(),
+              [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });
 
     DrawMeshes(solid, viewpoint, lighting);
     if (background == Camera::Background::Sky) {

@@ -44,7 +44,7 @@ Scheduler::Scheduler() : _entries(&Pool()) {}
 
 RoutineHandle Scheduler::Begin(Routine routine, Kind kind, const Tracked& owner, const SceneObject& object) {
     if (owner.IsEnding() || (kind == Kind::Routine && !object.IsActive())) return {};
-    Entry& entry = _entries.emplace_back(++_lastId, kind, owner.Identity(), &object, std::move(routine));
+    Entry& entry = _entries.emplace_back(Entry{++_lastId, kind, owner.Identity(), &object, std::move(routine)});
     Resume(entry);
     return RoutineHandle(entry.id);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 #include "engine/core/log.h"
 
@@ -141,8 +140,8 @@ void TweenSystem::EnterPass(TweenState& state, int64_t pass) {
     state.pass = pass;
     if (!forwards || state.loopType == LoopType::Yoyo) return;
     state.shown = 0;
-    for (const TweenState::Member& member : state.members | std::views::reverse) {
-        TweenState* inner = Find(member.tween);
+    for (auto member = state.members.rbegin(); member != state.members.rend(); ++member) {
+        TweenState* inner = Find(member->tween);
         if (inner) state.loopType == LoopType::Restart ? Rewind(*inner) : CarryOn(*inner);
     }
 }
@@ -166,8 +165,8 @@ void TweenSystem::Show(TweenState& state, double timeInPass) {
 }
 
 void TweenSystem::Rewind(TweenState& state) {
-    for (const TweenState::Member& member : state.members | std::views::reverse) {
-        if (TweenState* inner = Find(member.tween)) Rewind(*inner);
+    for (auto member = state.members.rbegin(); member != state.members.rend(); ++member) {
+        if (TweenState* inner = Find(member->tween)) Rewind(*inner);
     }
     state.motion.from = state.motion.first;
     state.continues = false;

@@ -246,7 +246,7 @@ void CaseReel::ChangePosition() {
     for (int i = 0; i < kCellsPerWrap; ++i) {
         engine::RectTransform& last = _cells.back()->Rect();
         last.SetAnchoredPosition(last.AnchoredPosition() - lap);
-        std::ranges::rotate(_cells, _cells.end() - 1);
+        std::rotate(_cells.begin(), _cells.end() - 1, _cells.end());
     }
 }
 
