@@ -1,7 +1,6 @@
 #include "bench/dispatch.h"
 
 #include "bench/samples.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "harness/virtual_game.h"
 

@@ -1,5 +1,6 @@
 #include "bench/drawing_survey.h"
 
+#include "engine/render/draw_stats.h"
 #include "engine/render/window.h"
 #include "engine/scene/scenes.h"
 #include "playtest/playtest.h"

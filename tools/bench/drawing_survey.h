@@ -1,8 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/render/draw_stats.h"
-
 /// The most that any frame of a whole game asked of the graphics processor.
 struct DrawingSurvey {
     int drawCalls = 0;

@@ -1,6 +1,5 @@
 #include "playtest/gunner.h"
 
-#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <span>
 
+#include "engine/audio/audio_output.h"
 #include "engine/audio/score.h"
 
 namespace engine {

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/audio/audio_output.h"
 #include "engine/audio/sound_recipe.h"
 
 namespace engine {

@@ -1,6 +1,5 @@
 #include "player/weapons/strike.h"
 
-#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "foundation/framework/entity.h"

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/platform/analytics.h"
-#include "engine/scene/component.h"
 
 namespace engine {
 class FullScreenAdverts;

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/framework/singleton.h"
+#include "engine/scene/component.h"
 
 /// Asks for a rewarded advert from a control.
 class RewardedInvoker : public engine::Component {
