@@ -181,6 +181,20 @@ TEST_F(GunTest, AProgressiveReloadRunsItsPhasesAndATapCutsItShort) {
     EXPECT_EQ(Magazine(), 1);
 }
 
+TEST_F(GunTest, AProgressiveReloadFromEmptyWithoutAnOpeningMoveOfItsOwnGoesShellByShell) {
+    Gun& gun = Draw(kShotgun);
+    auto& reloading = gun.WeaponInfo().Reloading;
+    reloading.HasEmptyReload = reloading.ProgressiveEmptyReload = false;
+    gun.WeaponInfo().Shooting.MagazineSize = 2;
+    gun.ChangeAmmoManually(0);
+    game.RunFrames();
+    ASSERT_TRUE(player->Reload.TryStart());
+    EXPECT_NEAR(SecondsUntil([&] { return Magazine() == 1; }), reloading.ReloadStartDuration + reloading.ReloadDuration,
+                2 * kFrame);
+    EXPECT_NEAR(SecondsUntil([&] { return Magazine() == 2; }), reloading.ReloadDuration, kFrame);
+    EXPECT_NEAR(SecondsOfReload(), reloading.ReloadEndDuration, 1.5f * kFrame) << "the closing move still runs";
+}
+
 TEST_F(GunTest, AStreakOutlivesItsLastShotByTwoIntervalsAtMostThreeTenths) {
     for (const auto& [slot, gap] : {std::pair{kSmg, 2 * 60.0f / 780}, {kHuntingRifle, 0.3f}}) {
         Draw(slot);

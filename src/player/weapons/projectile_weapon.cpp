@@ -251,7 +251,7 @@ bool ProjectileWeapon::BeginReloadLoop() {
 void ProjectileWeapon::FinishReloadPass() {
     if (m_EndReload) {
         m_EndReload = false;
-    } else if (!IsProgressive() || (Cartridges() == 0 && !WeaponInfo().Reloading.ProgressiveEmptyReload)) {
+    } else if (!IsProgressive() || (NeedsEmptyReload() && !WeaponInfo().Reloading.ProgressiveEmptyReload)) {
         LoadCartridges(m_AmmoToAdd);
     } else {
         LoadCartridges(1);
