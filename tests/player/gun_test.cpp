@@ -36,7 +36,9 @@ TEST_F(GunTest, OneHeldFingerEmptiesEveryLevelWeaponAtItsRateThenReloadsAndFires
 
         EXPECT_LT(SecondsUntil([&] { return shots.Count() > size; }), 2.2f);
         EXPECT_GE(std::ssize(wall->hits), size);
-        EXPECT_TRUE(weapon.CanBeUsed() || player->Reload.Active()) << "a one-shot weapon is reloading again already";
+        game.RunFrames();
+        EXPECT_TRUE(weapon.CanBeUsed() || player->Reload.Active()) << "a one-shot weapon is reloading again";
+        EXPECT_LT(SecondsUntil([&] { return shots.Count() > size + 1; }), 2.2f) << "and it fires on through that one";
         game.Input().Release();
         game.RunSeconds(0.7f);
     }
@@ -193,6 +195,15 @@ TEST_F(GunTest, AProgressiveReloadFromEmptyWithoutAnOpeningMoveOfItsOwnGoesShell
                 2 * kFrame);
     EXPECT_NEAR(SecondsUntil([&] { return Magazine() == 2; }), reloading.ReloadDuration, kFrame);
     EXPECT_NEAR(SecondsOfReload(), reloading.ReloadEndDuration, 1.5f * kFrame) << "the closing move still runs";
+}
+
+TEST_F(GunTest, AStoppedReloadCanOnlyStartAgainOnALaterFrame) {
+    Draw(kPistol).ChangeAmmoManually(3);
+    ASSERT_TRUE(player->Reload.TryStart());
+    player->Reload.ForceStop();
+    EXPECT_FALSE(player->Reload.TryStart());
+    game.RunFrames();
+    EXPECT_TRUE(player->Reload.TryStart());
 }
 
 TEST_F(GunTest, AStreakOutlivesItsLastShotByTwoIntervalsAtMostThreeTenths) {

@@ -18,13 +18,24 @@ void ItemController::Describe(engine::Type<ItemController>& type) {
 }
 
 void ItemController::Frame() {
-    if (engine::Input::WasPressed(engine::Key::Space)) Use();
+    if (engine::Input::WasPressed(engine::Key::Space)) {
+        Use();
+    } else if (_reloadAsked) {
+        AskForReload();
+    }
 }
 
 void ItemController::Use() {
     Player().UseItem.Try(false, 0);
+    AskForReload();
+}
+
+void ItemController::AskForReload() {
     const auto weapon = _equipmentHandler->EquipmentItem().As<Vantor::Equipment::ProjectileWeapon>();
-    if (weapon && weapon->CurrentAmmoInfo.Get().CurrentInMagazine == 0) Reload();
+    const bool empty = weapon && weapon->CurrentAmmoInfo.Get().CurrentInMagazine == 0;
+    // A reload that ended this very frame can't start again before the next, and a one-shot weapon
+    // fired then would stay empty under a held finger: so the request stands until it is met.
+    _reloadAsked = empty && !Player().Reload.Active() && !Player().Reload.TryStart();
 }
 
 void ItemController::Reload() { Player().Reload.TryStart(); }

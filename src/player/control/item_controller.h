@@ -31,10 +31,13 @@ public:
 
 private:
     Vantor::Player& Player();
+    /// Reloads an empty projectile weapon, or tries again every frame until it can.
+    void AskForReload();
 
     engine::Ref<Vantor::Equipment::EquipmentHandler> _equipmentHandler;
     engine::Ref<Vantor::Player> _player;
     engine::Ref<Vantor::Equipment::EquipmentSelection> _equipmentSelection;
+    bool _reloadAsked = false;
 };
 
 /// Shows the level's first weapon, and lists the items of the holster in slot order.

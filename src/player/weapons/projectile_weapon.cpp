@@ -200,7 +200,7 @@ bool ProjectileWeapon::IsProgressive() const {
 bool ProjectileWeapon::NeedsEmptyReload() const { return Cartridges() == 0 && WeaponInfo().Reloading.HasEmptyReload; }
 
 bool ProjectileWeapon::TryStartReload() {
-    if (Time::Now() < m_ReloadLoopEndTime || !AmmoEnabled() || !m_AmmoProperty) return false;
+    if (Time::Now() <= m_ReloadLoopEndTime || !AmmoEnabled() || !m_AmmoProperty) return false;
     if (Cartridges() >= MagazineSize()) return false;
     m_AmmoToAdd = MagazineSize() - Cartridges();
     EHandler()->ClearDelayedSounds();
