@@ -40,6 +40,22 @@ TEST_F(Range, RunningAndJumpingCostStaminaWhichComesBackAfterAPause) {
     EXPECT_FALSE(player->Run.TryStart());
 }
 
+TEST_F(Range, ARunEndsWhenTheRunKeyIsLetGoNotWhileItIsUp) {
+    game.Input().KeyDown(Key::W);
+    game.RunSeconds(0.2f);
+    ASSERT_TRUE(player->Run.TryStart());
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(player->Run.Active()) << "started by other code, with the key up all along";
+
+    player->Run.ForceStop();
+    game.Input().KeyDown(Key::LeftShift);
+    game.RunFrames(2);
+    EXPECT_TRUE(player->Run.Active());
+    game.Input().KeyUp(Key::LeftShift);
+    game.RunFrames();
+    EXPECT_FALSE(player->Run.Active());
+}
+
 TEST_F(Range, StandingUpNeedsTimeAndHeadRoom) {
     const auto capsule = player->Object().Get<engine::CharacterCapsule>();
     const float standing = capsule->Height();

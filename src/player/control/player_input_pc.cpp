@@ -28,10 +28,10 @@ void ReadAxes(Player& player) {
 void ReadMovementButtons(Player& player) {
     if (Input::WasButtonPressed("Jump")) player.Jump.TryStart();
 
-    if (!Input::IsButtonHeld("Run")) {
-        player.Run.ForceStop();
-    } else if (player.IsGrounded.Get() && player.MoveInput.Get().y > 0) {
-        player.Run.TryStart();
+    if (Input::IsButtonHeld("Run")) {
+        if (!player.Run.Active() && player.IsGrounded.Get() && player.MoveInput.Get().y > 0) player.Run.TryStart();
+    } else if (Input::WasButtonReleased("Run") && player.Run.Active()) {
+        player.Run.ForceStop();  // On the release alone: a run that other code started goes on while the key is up.
     }
 
     if (Input::WasButtonPressed("Crouch")) {
