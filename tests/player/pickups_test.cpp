@@ -84,13 +84,21 @@ TEST_F(Pickups, AWeaponIsNeverDestroyedWithoutBeingGiven) {
     EXPECT_EQ((*holster)[3].Item()->Name(), "Crossbow");
 }
 
-TEST_F(Pickups, ADropIsRefusedRightAfterAnotherOne) {
+TEST_F(Pickups, ADropIsRefusedRightAfterAnotherOneOrAnEquip) {
     Hold(Key::G);
     EXPECT_EQ(Held(), "nothing");
     const auto pistol = (*holster)[1].Item();
     EXPECT_FALSE(player->DropItem.Try(pistol));
     game.RunSeconds(0.6f);
     EXPECT_TRUE(player->DropItem.Try(pistol));
+
+    game.RunSeconds(0.6f);
+    const auto rifle = (*holster)[2].Item();
+    ASSERT_TRUE(player->EquipItem.Try(rifle, false));
+    game.RunSeconds(0.45f);
+    EXPECT_FALSE(player->DropItem.Try(rifle)) << "it was only just drawn";
+    game.RunSeconds(0.1f);
+    EXPECT_TRUE(player->DropItem.Try(rifle));
 }
 
 TEST_F(Pickups, TheSpawnersButtonScattersDifferentItemsOncePerDelay) {

@@ -30,6 +30,8 @@ void InventoryHumanoidControl::OnEntityStart() {
     m_Inventory = Object().Get<Inventory>();
     Humanoid()->DropItem.SetTryer(this, &InventoryHumanoidControl::TryDropItem);
     Humanoid()->Death.AddListener(this, &InventoryHumanoidControl::OnDeath);
+    // A drop waits out the last equip, timed by the attempt's last success, which it notes only while somebody listens.
+    Humanoid()->EquipItem.AddListener(this, [] {});
 }
 
 // A copy: the item must outlive its removal from the slot that the caller may have it from.
