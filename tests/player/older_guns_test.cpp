@@ -91,6 +91,30 @@ TEST_F(OlderGuns, AGunPutAwayWhileReloadingIsNotJammed) {
     EXPECT_TRUE(game.Object("Sight").IsActive());
 }
 
+TEST_F(OlderGuns, ASecondReloadOrSniperWaitLeavesTheFirstToEndOnItsOwnTime) {
+    Gun& pistol = Select(WeaponType::Pistol);
+    const auto secondsUntilLoaded = [&] {
+        const float start = Time::Now();
+        EXPECT_TRUE(game.RunUntil([&] { return pistol.CanShoot; }, 5));
+        return Time::Now() - start;
+    };
+    pistol.Recharge();
+    const float reload = secondsUntilLoaded();
+    pistol.Recharge();
+    game.RunSeconds(reload / 2);
+    pistol.Recharge();
+    EXPECT_NEAR(secondsUntilLoaded(), reload / 2, 1.5f / 60);
+
+    auto& rifle = dynamic_cast<SniperRifle&>(Select(WeaponType::Sniper));
+    rifle.ScaledUp = true;
+    std::vector<int> shots;
+    for (const float gap : {0.3f, 0.4f, 0.25f, 0.1f}) {
+        rifle.CreateBullet();
+        shots.push_back(ShotsIn(gap));
+    }
+    EXPECT_EQ(shots, (std::vector{1, 0, 1, 1})) << "the refused second call's wait ended 0.6 s after it";
+}
+
 TEST_F(OlderGuns, TheMinigunFiresOnGameTimeWhileHeldWheneverTheFingerWasLifted) {
     Select(WeaponType::Minigun);
     for (int frames = 1; frames <= 4; ++frames) {

@@ -114,8 +114,7 @@ void Gun::Recharge() {
     _animator->ResetTrigger(kFireTrigger);
     _animator->SetTrigger(kReloadTrigger);
     isReload = true;
-    _reload.Stop();
-    _reload = Run(Reload());
+    _reload = Run(Reload());  // One already running still ends on its own time.
 }
 
 void Gun::AddMaxBulletCount(int count) {
@@ -139,7 +138,7 @@ void Gun::ShowShot() {
 void Gun::HoldFire(float seconds) {
     CanShoot = false;
     isWait = true;
-    if (!_wait.IsRunning()) _wait = Run(Wait(seconds));
+    _wait = Run(Wait(seconds));  // One already running still ends on its own time.
 }
 
 Routine Gun::Reload() {
@@ -177,7 +176,8 @@ void Minigun::CreateBullet() {
         ShowShot();
     }
     // Also when it didn't fire: this is what frees it again after a lift.
-    HoldFire(kMinigunInterval);
+    CanShoot = false;
+    if (!IsWaiting()) HoldFire(kMinigunInterval);
 }
 
 void QueuedFireGun::Describe(Type<QueuedFireGun>& type) {

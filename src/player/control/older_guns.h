@@ -42,8 +42,10 @@ protected:
     /// `stray` is to the right and up, for each metre forward.
     void LaunchBullet(engine::Vec2 stray) const;
     void ShowShot();
-    /// No shot leaves until a wait has ended; one that is already running isn't prolonged.
+    /// No shot leaves until a wait has ended. Waits may overlap: each one that ends lets shots leave again.
     void HoldFire(float seconds);
+    /// Whether the last wait is still running.
+    bool IsWaiting() const { return _wait.IsRunning(); }
 
 private:
     engine::Routine Reload();
@@ -66,7 +68,7 @@ private:
     int _numberOfBullets = 0;
     int _currentMaxBullets = 0;
     std::optional<float> _currentReloadTime;  ///< Once it has been upgraded.
-    engine::RoutineHandle _reload, _wait;
+    engine::RoutineHandle _reload, _wait;     ///< The last ones started.
     bool isWait = false;
 };
 
