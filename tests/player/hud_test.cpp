@@ -2,6 +2,7 @@
 #include "engine/ui/layout.h"
 #include "player/hud/ammo_view.h"
 #include "player/hud/container_interface.h"
+#include "player/hud/item_wheel.h"
 #include "player/hud/weapon_info.h"
 #include "player/weapons/projectile_weapon.h"
 #include "range.h"
@@ -75,6 +76,7 @@ TEST_F(HudPieces, DigitsMoveTheHotbarsFrameAndTheWeaponPanelFollows) {
     PressDigit(5);
     EXPECT_EQ(Held(), "Knife");
     EXPECT_EQ(AlphaOf("Weapon"), 0);
+    EXPECT_EQ(Hud<engine::Image>("Wheel/Slot 5/Ring").GetColor().ToHex(), "FFC531FF") << "highlighted by the selection";
 }
 
 TEST_F(HudPieces, TheWheelSlowsTimeAndHandsOverWhatItPointsAt) {
@@ -95,6 +97,35 @@ TEST_F(HudPieces, TheWheelSlowsTimeAndHandsOverWhatItPointsAt) {
     EXPECT_EQ(Held(), "Grenade");
     EXPECT_FALSE(player->ViewLocked.Get());
     EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(HudPieces, AWheelThatLeavesTimeAloneShowsTheSelectionOnlyOnItsFirstOpening) {
+    engine::FromSaveJson(engine::Json::Parse(R"({"m_SlowDownTime": false})"), Hud<UI_ItemWheel>("Wheel"));
+    const auto openWheel = [&] {
+        game.Input().KeyDown(Key::Q);
+        game.RunFrames(3);
+    };
+    const auto closeWheel = [&] {
+        game.Input().KeyUp(Key::Q);
+        game.RunSeconds(0.3f);
+    };
+    PressDigit(3);
+    game.Input().MoveTo({540, 960});
+    game.RunFrames(2);
+    openWheel();
+    EXPECT_EQ(TextOf("Wheel/Name"), "Assault Rifle");
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    for (int step = 1; step <= 15; ++step) {
+        game.Input().MoveTo({540.0f - 20 * step, 960});
+        game.RunFrames();
+    }
+    closeWheel();
+    ASSERT_EQ(Held(), "Grenade");
+
+    PressDigit(2);
+    openWheel();
+    EXPECT_EQ(TextOf("Wheel/Name"), "Grenade") << "it still counts as open, and shows what it pointed at";
+    closeWheel();
 }
 
 TEST_F(HudPieces, AHitFlashesPointsAtItsSourceAndOffersAHeal) {

@@ -75,12 +75,14 @@ void UI_ItemWheel::Frame() {
     if (!m_HolsterContainer) return;
     FollowKey();
 
-    const bool wasVisible = std::exchange(m_IsVisible, m_Panel->IsVisible());
-    if (m_IsVisible) {
-        if (!wasVisible) OnAppeared();
+    if (m_Panel->IsVisible()) {
+        if (!std::exchange(m_IsVisible, true)) OnAppeared();
         if (const int pointed = SlotUnderCursor(); pointed != kNoSlot && pointed != m_LastHighlightedSlot)
             Highlight(pointed);
-    } else if (wasVisible) {
+    } else if (m_IsVisible && m_SlowDownTime) {
+        // Without the slow motion the wheel goes on counting as shown: what its first shown frame
+        // does is done on the first opening alone.
+        m_IsVisible = false;
         EaseTimeScale(1);
     }
 }
@@ -158,7 +160,7 @@ void UI_ItemWheel::OnSlotSelected(int index) {
     if (index == m_LastSelectedSlot || !Extensions::IndexIsValid(m_WheelSlots, index)) return;
     ClearSelection();
     m_WheelSlots[index]->Select();
-    m_WheelSlots[index]->SetSlotHighlights(index == m_LastHighlightedSlot ? Highlighted : Normal);
+    m_WheelSlots[index]->SetSlotHighlights(Highlighted);
     m_LastSelectedSlot = index;
 }
 
