@@ -152,6 +152,17 @@ TEST_F(EquipmentTest, SkinsAreWornInTurnAndDrawnWithTheItemsFieldOfView) {
     EXPECT_TRUE(toy.Object().Find("Pivot"));
 }
 
+TEST(EquipmentSelectionTest, ASlotChosenBeforeTheSelectionStartsIsKept) {
+    TestGame game;
+    game.Add(R"([{"components": {"PoolingManager": {}}}, {"template": "player/player"}])");
+    EquipmentSelection& selection = *game.Find<EquipmentSelection>();
+    constexpr int kShotgunSlot = 3;
+    selection.TrySelectSlot(kShotgunSlot);
+    game.RunSeconds(1);
+    EXPECT_EQ(game.Find<EquipmentHandler>()->EquipmentItem()->Object().Name(), "Shotgun");
+    EXPECT_EQ(selection.HolsterContainer()->SelectedSlot.Get(), kShotgunSlot);
+}
+
 TEST(LightEffectTest, APulseFadesOutByItselfAndAPlainLightShinesUntilStopped) {
     TestGame game;
     game.Add(R"([
