@@ -28,8 +28,11 @@ TEST_F(Range, RunningAndJumpingCostStaminaWhichComesBackAfterAPause) {
     game.Input().KeyDown(Key::W);
     Hold(Key::LeftShift, 2);
     EXPECT_NEAR(player->Stamina.Get(), 76, 0.5f);
+    int impacts = 0;
+    player->FallImpact.AddListener(&game, [&] { ++impacts; });
     Hold(Key::Space);
     EXPECT_FALSE(player->Jump.Active()) << "a jump must end, or its spread would stay for good";
+    EXPECT_EQ(impacts, 0) << "but the feet never left the ground";
     game.Input().KeyUp(Key::W);
     game.RunSeconds(2.9f);
     EXPECT_NEAR(player->Stamina.Get(), 66, 0.5f);

@@ -99,6 +99,7 @@ void PlayerMovement::Frame() {
     const engine::CollisionFlags touched =
         m_Controller->Move({input.x * deltaTime, -m_CoreMovement.AntiBumpFactor, input.y * deltaTime});
     if (touched.below && !m_PreviouslyGrounded) Land();
+    m_JumpLandsAtOnce = false;  // Had it left the ground, its landing would be a real one.
     if (touched.above && !IsGrounded() && m_DesiredVelocityLocal.y > 0)
         m_DesiredVelocityLocal.y *= -m_CoreMovement.HeadBounceFactor;
 
@@ -118,7 +119,7 @@ void PlayerMovement::Land() {
     Vantor::Player& player = *Player();
     const bool wasJumping = player.Jump.Active();
     player.Jump.ForceStop();
-    player.FallImpact.Send(std::abs(m_DesiredVelocityLocal.y));
+    if (!m_JumpLandsAtOnce) player.FallImpact.Send(std::abs(m_DesiredVelocityLocal.y));
     m_LastLandTime = engine::Time::Now();
     if (wasJumping) m_DesiredVelocityLocal = ClampLength(m_DesiredVelocityLocal, 1);
 }
@@ -211,6 +212,7 @@ bool PlayerMovement::Try_Jump() {
     m_DesiredVelocityLocal.y = std::sqrt(2 * m_Gravity * m_JumpState.JumpHeight);
     // The capsule stays pressed to the ground, so it is made to land, or the jump would never end.
     m_PreviouslyGrounded = false;
+    m_JumpLandsAtOnce = true;
     return true;
 }
 

@@ -99,6 +99,7 @@ private:
     engine::Vec3 m_DesiredVelocityLocal;
     engine::Vec3 m_SlideVelocity;
     bool m_PreviouslyGrounded = false;
+    bool m_JumpLandsAtOnce = false;  ///< The capsule never left the ground: its landing is no fall.
     float m_LastLandTime = 0;
     float m_NextTimeCanChangeHeight = 0;
     float m_DistMovedSinceLastCycleEnded = 0;
