@@ -32,9 +32,16 @@ TEST_F(Pickups, TheTargetIsWhatIsNearTheCentreAndInSight) {
     EXPECT_FALSE(player->RaycastInfo.Get());
     game.RunFrames();
 
-    Offer("medkit", 12);
+    const auto medkit = Offer("medkit", 12);
     EXPECT_EQ(TextOf("Use/Label"), "TAKE MEDKIT");
     EXPECT_EQ(AlphaOf("Use"), 1);
+
+    medkit->Get<Vantor::InteractiveObject>()->SetInteractionEnabled(false);
+    game.RunSeconds(0.3f);
+    EXPECT_FALSE(player->RaycastInfo.Get()) << "what can't be used is passed over";
+    medkit->Get<Vantor::InteractiveObject>()->SetInteractionEnabled(true);
+    game.RunSeconds(0.3f);
+    ASSERT_TRUE(player->RaycastInfo.Get());
 
     game.Add(R"({"position": [0, 1.7, 1], "components": {"BoxCollider": {"size": [2, 2, 0.1]}}})");
     game.RunSeconds(0.3f);
