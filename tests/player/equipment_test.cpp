@@ -185,6 +185,24 @@ TEST(LightEffectTest, APulseFadesOutByItselfAndAPlainLightShinesUntilStopped) {
     EXPECT_FALSE(lamp->IsEnabled());
 }
 
+TEST(LightEffectTest, AStopEndsAFadeInAndAPlayEndsAFadeOut) {
+    TestGame game;
+    game.Add(
+        R"({"name": "Lamp", "components": {"Light": {}, "LightEffect": {"m_FadeInTime": 0.4, "m_FadeOutTime": 0.4}}})");
+    Vantor::LightEffect& effect = *game.Find<Vantor::LightEffect>("Lamp");
+    const auto lamp = game.Find<engine::Light>("Lamp");
+    effect.Play(true);
+    game.RunSeconds(0.2f);
+    effect.Stop(true);
+    game.RunSeconds(0.1f);
+    EXPECT_NEAR(lamp->Intensity(), 0.25f, 0.05f) << "on its way out from half";
+
+    effect.Play(false);
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(lamp->IsEnabled());
+    EXPECT_EQ(lamp->Intensity(), 1);
+}
+
 TEST(MaterialChangerTest, ObjectsOfOneMaterialShareItsOutlinedCopy) {
     TestGame game;
     const std::string components = R"("components": {"MaterialChanger": {"m_EnableOutline": true},
