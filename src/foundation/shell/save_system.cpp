@@ -16,15 +16,42 @@ const std::string& DataFolder() { return engine::Application::Current().DataFold
 
 bool NeedsEscaping(unsigned char letter) { return letter < ' ' || letter == '/' || letter == '\\' || letter == '%'; }
 
-/// The rename comes last, so that at every moment `path` holds one whole version or the other.
+/// The rename comes last, so that at every moment `path` holds one whole version or the other. A write that
+/// fails takes its temporary file away again: a full disk would otherwise keep one empty file for every key.
 void ReplaceFile(const std::string& path, std::string_view text) {
     const std::string temporary = path + ".tmp";
-    Files().CreateFolders(DataFolder());
-    const auto file = Files().Open(temporary, engine::FileSystem::Mode::Replace);
-    file->Write(text);
-    file->Sync();
-    file->Close();
-    Files().Rename(temporary, path);
+    try {
+        Files().CreateFolders(DataFolder());
+        const auto file = Files().Open(temporary, engine::FileSystem::Mode::Replace);
+        file->Write(text);
+        file->Sync();
+        file->Close();
+        Files().Rename(temporary, path);
+    } catch (const engine::FileError&) {
+        try {
+            Files().Remove(temporary);
+        } catch (const engine::FileError& error) {
+            engine::LogWarning("The unfinished save {} couldn't be removed: {}", temporary, error.what());
+        }
+        throw;
+    }
+}
+
+/// Writes what the earlier failures left in memory, now that a write has gone through. What fails again stays
+/// for the next one; it was reported when it first failed.
+void WriteUnsaved() {
+    for (auto entry = unsaved->begin(); entry != unsaved->end();) {
+        try {
+            if (entry->second) {
+                ReplaceFile(entry->first, *entry->second);
+            } else {
+                Files().Remove(entry->first);
+            }
+            entry = unsaved->erase(entry);
+        } catch (const engine::FileError&) {
+            ++entry;
+        }
+    }
 }
 
 void SetAside(const std::string& path, std::string_view reason) {
@@ -62,6 +89,7 @@ void SaveSystem::Write(std::string_view fileName, const engine::Json& json) {
     try {
         ReplaceFile(path, text);
         unsaved->erase(path);
+        WriteUnsaved();
     } catch (const engine::FileError& error) {
         (*unsaved)[path] = text;
         engine::LogError("Couldn't save {}: {}", fileName, error.what());

@@ -26,8 +26,9 @@ struct WrapperArr {
 /// One JSON file for each key in the data folder. A value is a number, a `bool`, a `std::string`,
 /// an enumeration, or a record with a `Describe`.
 ///
-/// Nothing here throws. A save that fails is logged, leaves the old file, and lasts until the game
-/// quits; a file that can't be used is set aside as `<name>.corrupt` and gives the default.
+/// Nothing here throws. A save that fails is logged, leaves the old file and no other, and is what
+/// loads give until the game quits; the next save that goes through writes it too. A file that can't
+/// be used is set aside as `<name>.corrupt` and gives the default.
 class SaveSystem {
 public:
     template <class T>

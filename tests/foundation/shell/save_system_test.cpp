@@ -1,5 +1,6 @@
 #include "foundation/shell/save_system.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -38,26 +39,54 @@ TEST(SaveSystem, KeepsOneReadableFileForEachKey) {
     EXPECT_EQ(SaveSystem::Load("@economics", 7), 7);
 }
 
-TEST(SaveSystem, ASaveThatFailsAtAnyStepLastsForTheRunAndLeavesTheOldFile) {
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+// The Nth file operation fails, for every N: the old file stays whole and alone, the new value lasts for the
+// run, and the next save that goes through writes it as well as its own.
+TEST(SaveSystem, ASaveThatFailsAtAnyStepLastsForTheRunAndIsWrittenByTheNextSave) {
     const auto files = std::make_shared<WatchedFiles>();
     TestGame game({.platform = [&](engine::Platform& platform) { platform.Provide<engine::FileSystem>(files); }});
     const Record before{1, 1, 0, 1}, after{2, 2, 0, 3};
-    SaveSystem::Save(before, "@level");
-
-    int failures = 0;
-    for (;; ++failures) {
-        files->onStep = [stepsLeft = failures]() mutable {
-            if (--stepsLeft < 0) throw engine::FileError("no space left");
+    const auto failSave = [&](int operation) {
+        SaveSystem::Save(before, "@level");
+        SaveSystem::Save(false, "@vibration_enabled");
+        files->onStep = [stepsLeft = operation]() mutable {
+            if (stepsLeft-- == 0) throw engine::FileError("no space left");
         };
         SaveSystem::Save(after, "@level");
         files->onStep = [] {};
+        EXPECT_EQ(FilesIn(game.DataFolder()), (std::vector<std::string>{"@level.json", "@vibration_enabled.json"}));
         EXPECT_EQ(SaveSystem::Load("@level", Record()), after);
+        return !game.TakeErrors().empty();
+    };
+
+    int failures = 0;
+    for (;; ++failures) {
+        const bool failed = failSave(failures);
         game.Restart();
-        const bool failed = !game.TakeErrors().empty();
         ASSERT_EQ(SaveSystem::Load("@level", Record()), failed ? before : after) << "operation " << failures;
+
+        failSave(failures);
+        SaveSystem::Save(true, "@vibration_enabled");
+        game.Restart();
+        EXPECT_EQ(SaveSystem::Load("@level", Record()), after) << "operation " << failures;
+        EXPECT_TRUE(SaveSystem::Load("@vibration_enabled", false));
         if (!failed) break;
     }
     EXPECT_EQ(failures, 6);
+
+    files->onStep = [] { throw engine::FileError("read-only"); };
+    SaveSystem::Clear("@vibration_enabled");
+    files->onStep = [] {};
+    EXPECT_EQ(game.TakeErrors().size(), 1u);
+    SaveSystem::Save(before, "@level");
+    game.Restart();
+    EXPECT_FALSE(SaveSystem::Load("@vibration_enabled", false));
     EXPECT_THAT(game.Warnings(), testing::IsEmpty());
 }
 
