@@ -115,7 +115,14 @@ INSTANTIATE_PLAIN(Json);
 
 int detail::ReadEnum(const Reader& reader, std::span<const EnumMember> members) {
     const Json& json = reader.Value();
-    if (reader.Shared().isSave) return reader.As<int>();
+    if (reader.Shared().isSave) {
+        // A number that is no member is a value that nothing handles, such as an item state that can't be left.
+        const int value = reader.As<int>();
+        if (std::ranges::find(members, value, &EnumMember::value) == members.end()) {
+            reader.Fail(fmt::format("{} is no member", value));
+        }
+        return value;
+    }
     if (json.IsArray()) {
         int flags = 0;
         for (const Reader& item : reader.Items()) flags |= ReadEnum(item, members);

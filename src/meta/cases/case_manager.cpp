@@ -60,6 +60,17 @@ void CaseManager::SaveCaseData::Describe(engine::Type<SaveCaseData>& type) {
     type.Field<&SaveCaseData::rarity>("rarity").Field<&SaveCaseData::caseCount>("caseCount");
 }
 
+void CaseManager::SaveCaseData::Read(const engine::Reader& reader) {
+    if (!reader.Shared().isSave) return reader.IntoFields(*this);
+    for (const engine::Reader& member : reader.Members()) {
+        if (member.Key() == "rarity") {
+            rarity = static_cast<Rarity>(std::clamp(member.As<int>(), 0, static_cast<int>(Rarity::Legendary)));
+        } else if (member.Key() == "caseCount") {
+            member.Into(caseCount);
+        }
+    }
+}
+
 void CaseManager::SaveData::Describe(engine::Type<SaveData>& type) {
     type.Field<&SaveData::cases>("cases")
         .Field<&SaveData::openCount>("openCount")

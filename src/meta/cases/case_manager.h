@@ -44,6 +44,8 @@ public:
 
     struct SaveCaseData {
         static void Describe(engine::Type<SaveCaseData>& type);
+        /// A saved rarity that is none of ours goes to the nearest one, rather than the whole save being lost.
+        void Read(const engine::Reader& reader);
 
         Rarity rarity = Rarity::Common;
         int caseCount = 0;

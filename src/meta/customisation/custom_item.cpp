@@ -54,11 +54,7 @@ void CustomItem::Disable() {
     OnStateChanged.Raise(State::NotEquipped);
 }
 
-void CustomItem::Load() {
-    _state = Saves::SaveSystem::Load(SaveKey(), State::Locked);
-    // Any other number would be a piece that can be neither won nor worn.
-    if (engine::EnumName(_state).empty()) _state = State::Locked;
-}
+void CustomItem::Load() { _state = Saves::SaveSystem::Load(SaveKey(), State::Locked); }
 
 void CustomItem::Save() const { Saves::SaveSystem::Save(_state, SaveKey()); }
 

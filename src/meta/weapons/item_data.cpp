@@ -33,8 +33,7 @@ void EquipableItemData::Initialize(bool isTest, ItemState testState) {
 }
 
 EquipableItemData::ItemState EquipableItemData::LoadState() const {
-    const ItemState saved = Saves::SaveSystem::Load(SaveKey(), _initialItemState);
-    return engine::EnumName(saved).empty() ? _initialItemState : saved;
+    return Saves::SaveSystem::Load(SaveKey(), _initialItemState);
 }
 
 void EquipableItemData::SaveState() const {

@@ -105,6 +105,15 @@ TEST(SaveSystem, AnUnusableFileGivesTheDefaultAndIsSetAside) {
 
     std::ofstream(path) << R"({"Value": {"constant": 4, "extra": true}, "Version": 2})";
     EXPECT_EQ(SaveSystem::Load("@level", fallback), (Record{9, 4, 9, 9}));
+
+    for (const int number : {-1, 5, 9}) {
+        SaveSystem::Save(number, "kind");
+        game.Warnings().clear();
+        EXPECT_EQ(SaveSystem::Load("kind", engine::LogType::Log), engine::LogType::Log) << number;
+        EXPECT_EQ(game.Warnings().size(), 1u) << number;
+    }
+    SaveSystem::Save(engine::LogType::Exception, "kind");
+    EXPECT_EQ(SaveSystem::Load("kind", engine::LogType::Log), engine::LogType::Exception);
 }
 
 TEST(SaveSystem, NoKeyLeavesTheDataFolderOrSharesAFile) {

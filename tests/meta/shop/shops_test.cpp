@@ -52,6 +52,17 @@ TEST(Shop, WhatIsBoughtStaysOnWhenTheSaveOfTheFirstGlovesIsLost) {
     EXPECT_EQ(game.Saved("item_gloves_recruit"), R"({"Value":2})");
 }
 
+TEST(Shop, GlovesSavedInAStateThatDoesNotExistAreOnSaleAgain) {
+    MenusGame game;
+    game.SaveBalance(500);
+    SaveSystem::Save(9, "item_gloves_ranger");
+    game.EnterEmptyLevel();
+    game.Press("Start/Ways/Shop");
+    game.Press("Shop/**/gloves_ranger/Buy");
+    EXPECT_EQ(game.Saved("item_gloves_ranger"), R"({"Value":4})");
+    EXPECT_EQ(game.Balance(), 250);
+}
+
 TEST(Shop, ATriedItemIsBackOnSaleAtTheNextLoad) {
     MenusGame game;
     game.EnterEmptyLevel();

@@ -115,6 +115,14 @@ TEST(ItemSelector, OfTwoWeaponsSavedAsEquippedTheLaterStays) {
     EXPECT_EQ(SaveSystem::Load("item_pistol", -1), 1);
 }
 
+TEST(ItemSelector, AWeaponSavedInAStateThatDoesNotExistIsBackAtItsFirstState) {
+    TestGame game;
+    SaveSystem::Save(9, "item_smg");
+    AddSelector(game, false);
+    EXPECT_EQ(Ownership("smg").State(), ItemState::NotAvailable);
+    EXPECT_EQ(game.Warnings().size(), 1u);
+}
+
 TEST(ItemSelector, TestModeSavesNothing) {
     TestGame game;
     SaveSystem::Save(ItemState::Equipped, "item_smg");
