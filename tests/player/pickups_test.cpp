@@ -9,12 +9,12 @@ namespace {
 class Pickups : public Range {
 protected:
     /// Hanging in the air two metres from the eyes, that many degrees to the right.
-    engine::Ref<engine::SceneObject> Offer(std::string_view kind, float degrees = 0) {
+    engine::Ref<engine::SceneObject> Offer(std::string_view kind, float degrees = 0, int count = 1) {
         const engine::Vec3 place =
             engine::Vec3(0, 1.7f, 0) + engine::Quat::Euler(0, degrees, 0) * engine::Vec3(0, 0, 2);
         game.Add(fmt::format(
-            R"({{"name": "Offer", "template": "props/pickups/{}", "position": [{}, {}, {}], "set": {{"RigidBody.kinematic": true}}}})",
-            kind, place.x, place.y, place.z));
+            R"({{"name": "Offer", "template": "props/pickups/{}", "position": [{}, {}, {}], "set": {{"RigidBody.kinematic": true, "ItemPickup.m_ItemCount": {}}}}})",
+            kind, place.x, place.y, place.z, count));
         game.RunSeconds(0.3f);
         return game.Object("Offer");
     }
@@ -63,6 +63,20 @@ TEST_F(Pickups, SuppliesAreTakenByUseOrOnFootAndPostAMessageThatFades) {
                                         "PICKED UP <color=#FFC531>RIFLE AMMO</color> X 48"));
     game.RunSeconds(3.2f);
     EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(Pickups, WhatDoesNotFitInTheStackStaysLyingAndTheMessageNamesWhatWasTaken) {
+    const auto medkits = Offer("medkit", 0, 4);
+    Hold(Key::E);
+    EXPECT_EQ(TextOf("Heals/Count"), "x 5");
+    ASSERT_TRUE(medkits);
+    EXPECT_EQ(medkits->Get<Vantor::ItemPickup>()->ItemInstance()->CurrentStackSize(), 2);
+    EXPECT_EQ(TextOf("Use/Label"), "TAKE MEDKIT x 2");
+
+    Hold(Key::E);
+    EXPECT_TRUE(medkits);
+    EXPECT_THAT(Messages(),
+                ElementsAre("PICKED UP <color=#FFC531>MEDKIT</color> X 2", "<color=#FF4757>INVENTORY FULL</color>"));
 }
 
 TEST_F(Pickups, ALongPressSwapsAWeaponForTheHeldOne) {

@@ -78,12 +78,23 @@ void ItemPickup::TryPickUp(Humanoid& humanoid, float interactProgress) {
     if (Object().IsEnding()) return;  // Already taken in this frame.
     if (!m_ItemInstance) return engine::LogError("Item Instance is null, can't pick up anything.");
 
+    const int offered = m_ItemInstance->CurrentStackSize();
+    const int held = humanoid.Inventory()->GetItemCount(m_ItemInstance->Id());
     const Outcome outcome = GiveTo(humanoid, interactProgress);
     if (outcome == Outcome::Refused) {
         return PushMessage(
             fmt::format("<color={}>Inventory Full</color>", ColorUtils::ColorToHex(m_InventoryFullColor)));
     }
-    if (outcome == Outcome::Added) PushMessage(PickedUpMessage());
+    if (outcome == Outcome::Added) {
+        // A stack is taken as units, and only as many as there is room for; the rest stays here.
+        const bool stackable = m_ItemInstance->Info().IsStackable();
+        const int taken = stackable ? humanoid.Inventory()->GetItemCount(m_ItemInstance->Id()) - held : offered;
+        PushMessage(PickedUpMessage(taken));
+        if (taken > 0 && taken < offered) {
+            m_ItemInstance->SetCurrentStackSize(offered - taken);
+            return ShowInteractionText();
+        }
+    }
     Object().Destroy();
 }
 
@@ -91,10 +102,10 @@ ItemPickup::Outcome ItemPickup::GiveTo(Humanoid& humanoid, float /*interactProgr
     return humanoid.Inventory()->AddItem(m_ItemInstance, m_TargetContainers) ? Outcome::Added : Outcome::Refused;
 }
 
-std::string ItemPickup::PickedUpMessage() const {
+std::string ItemPickup::PickedUpMessage(int count) const {
     std::string message =
         fmt::format("Picked up <color={}>{}</color>", ColorUtils::ColorToHex(m_ItemCountColor), m_Item);
-    if (m_ItemInstance->Info().IsStackable()) message += fmt::format(" x {}", m_ItemInstance->CurrentStackSize());
+    if (m_ItemInstance->Info().IsStackable()) message += fmt::format(" x {}", count);
     return message;
 }
 

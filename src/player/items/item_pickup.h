@@ -28,7 +28,7 @@ protected:
 
 private:
     void ShowInteractionText();
-    std::string PickedUpMessage() const;
+    std::string PickedUpMessage(int count) const;
     void PushMessage(const std::string& message) const;
 
     std::string m_Item;
