@@ -17,7 +17,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// Answers on loopback: `/200`, `/204`, `/500`, `/slow` and `/never`, each with the same body.
+/// Answers on loopback: `/200`, `/204`, `/500`, `/slow` and `/never`, each with the same body, and `/head`, which
+/// answers 200 to a HEAD request and 405 to any other. The server sends HEAD requests to the GET handler.
 class Server {
 public:
     Server() {
@@ -27,6 +28,7 @@ public:
             if (path == "never") _stopping.wait();
             if (path == "slow") _stopping.wait_for(40ms);
             response.status = std::isdigit(path[0]) ? std::stoi(path) : 200;
+            if (path == "head" && request.method != "HEAD") response.status = 405;
             if (response.status != 204) response.set_content(body, "application/json");
         });
         _server.Post("/200", [this](const httplib::Request& request, httplib::Response&) {
@@ -116,13 +118,10 @@ TEST_F(Online, TheHeaderProbeCountsOnlyStatus200AndThePlainOneAnyAnswerWithoutAn
         bool online, connected;
     };
     const Case cases[] = {
-        {server.Address("200"), true, true},
-        {server.Address("slow"), true, true},
-        {server.Address("204"), false, true},
-        {server.Address("500"), false, false},
-        {server.Address("never"), false, false},
-        {"file:///etc/hostname", false, false},
-        {"", false, false},
+        {server.Address("200"), true, true},    {server.Address("slow"), true, true},
+        {server.Address("204"), false, true},   {server.Address("500"), false, false},
+        {server.Address("head"), true, false},  {server.Address("never"), false, false},
+        {"file:///etc/hostname", false, false}, {"", false, false},
     };
     for (const Case& probe : cases) {
         SCOPED_TRACE(probe.address);
