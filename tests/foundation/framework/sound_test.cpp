@@ -1,5 +1,7 @@
 #include <set>
+#include <span>
 
+#include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "foundation/framework/audio_utils.h"
 #include "foundation/framework/sound_player.h"
@@ -43,24 +45,56 @@ struct Speaker : engine::Component {
     std::vector<SoundPlayer> sounds;
 };
 
+/// Keeps the gain at which each sound started: the source's volume, 1 here, times the one-shot's.
+struct GainRecorder : engine::AudioOutput {
+    void Play(size_t /*voice*/, const engine::SoundSamples& /*samples*/, bool /*loop*/, const Levels& levels) override {
+        gains.push_back(levels.gain);
+    }
+    void Adjust(size_t /*voice*/, const Levels& /*levels*/) override {}
+    void Stop(size_t /*voice*/) override {}
+
+    std::vector<float> gains;
+};
+
 TEST(SoundPlayer, PlaysEachSpellingWithinItsRanges) {
-    TestGame game({.types = [](engine::TypeRegistry& types) { types.Add<Speaker>(); }});
+    const auto output = std::make_shared<GainRecorder>();
+    TestGame game({.types = [](engine::TypeRegistry& types) { types.Add<Speaker>(); },
+                   .platform = [&](engine::Platform& platform) { platform.Provide<engine::AudioOutput>(output); }});
     game.Add(R"({"components": {"AudioSource": {}, "AudioUtils": {"m_2DAudioSource": "."}, "Speaker": {"sounds": [
-        "sounds/ui/click", ["sounds/ui/click", "sounds/ui/tick"], {"m_Clips": ["sounds/ui/tick"], "m_VolumeMultiplier": 1}]}}})");
+        "sounds/ui/click", ["sounds/ui/click", "sounds/ui/tick"], {"m_Clips": ["sounds/ui/tick"], "m_VolumeMultiplier": 1},
+        {"m_Clips": ["sounds/ui/tick"], "m_VolumeRange": [0.4, 0.4], "m_VolumeMultiplier": 0.5}]}}})");
     const auto source = game.Find<engine::AudioSource>();
+    const auto started = [&] {
+        output->gains.clear();
+        game.RunFrames();
+        source->Stop();
+        return output->gains;
+    };
     SoundPlayer().Play(source);
     EXPECT_FALSE(source->IsPlaying());
 
-    for (SoundPlayer& sound : game.Find<Speaker>()->sounds) {
-        sound.Play(source);
-        EXPECT_TRUE(source->IsPlaying());
-        EXPECT_NEAR(source->Pitch(), 1, 0.1f);
-        EXPECT_NEAR(sound.GetVolume(), 0.625f, 0.125f);
-        source->Stop();
-        sound.Play2D();
-        EXPECT_TRUE(source->IsPlaying());
-        source->Stop();
+    std::vector<SoundPlayer>& sounds = game.Find<Speaker>()->sounds;
+    std::set<float> gains;
+    for (SoundPlayer& sound : std::span(sounds).first(3)) {
+        for (int play = 0; play < 10; ++play) {
+            sound.Play(source);
+            EXPECT_TRUE(source->IsPlaying());
+            EXPECT_NEAR(source->Pitch(), 1, 0.1f);
+            sound.Play2D();
+            for (const float gain : started()) {
+                EXPECT_NEAR(gain, 0.625f, 0.125f);
+                gains.insert(gain);
+            }
+        }
     }
+    EXPECT_GT(gains.size(), 50u);
+
+    SoundPlayer& quiet = sounds.back();
+    quiet.Play(source, 0.5f);
+    quiet.Play2D(Method::Random, 0.5f);
+    quiet.PlayAtPosition(Method::Random, {}, 0.5f);
+    const auto tenth = testing::FloatEq(0.1f);
+    EXPECT_THAT(started(), testing::ElementsAre(tenth, tenth, tenth));
 }
 
 TEST(AudioUtils, ALaterFadeReplacesAnEarlierOne) {
