@@ -74,6 +74,31 @@ TEST_F(Adverts, ARewardComesOnceAndOnlyForAnAdvertWatchedToItsEnd) {
               R"("placement":"ads_x3_money","result":"clicked","connection":false,"level_number":0}})");
 }
 
+// A request while none is ready, here one made while the advert is on screen, keeps the reward of the earlier one.
+TEST_F(Adverts, TheRewardGoesToTheRequestWhoseAdvertWasWatched) {
+    Launch();
+    AskForReward();
+    int others = 0;
+    RewardedAd::Instance()->ShowRewardedAd(
+        *this, [&] { ++others; }, "ads_key_x1");
+    game.RunSeconds(kSecondsToWatch);
+    game.TapOn("Advert/Close");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(others, 0);
+}
+
+// The failure of a load asked for before the start-up reaches nobody, and would otherwise hold back every later one.
+TEST_F(Adverts, TheStartUpLoadsThoughAnEarlierLoadWasNeverAnswered) {
+    game.Add(R"({"components": {"RewardedAd": {"adUnitId": "rewarded"}}})");
+    House().failsToLoad = true;
+    RewardedAd::Instance()->Load();
+    game.RunSeconds(kSecondsUntilLoaded);
+    House().failsToLoad = false;
+    RewardedAd::Instance()->InitializeRewardedAds();
+    game.RunSeconds(kSecondsUntilLoaded);
+    EXPECT_TRUE(RewardedAd::Instance()->Available());
+}
+
 TEST_F(Adverts, NoRewardFollowsAFailedDisplayOrGoesToAnOwnerThatHasGone) {
     Launch();
     House().failsToDisplay = true;

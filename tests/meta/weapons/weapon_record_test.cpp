@@ -61,6 +61,22 @@ TEST(WeaponBaseItem, SellsStepsAndStarsInOrderAndReloadsToTheSameStats) {
     }
 }
 
+// Both are bound to controls, which may be pressed at any time: only the purchase that is due is made.
+TEST(WeaponBaseItem, StepsAndStarsBoughtOutOfTurnChangeNothing) {
+    TestGame game;
+    WeaponBaseItem& weapon = MakeWeapon(false);
+    const EventCounter upgrades(weapon.OnUpgraded);
+    weapon.UpgradeStar();
+    EXPECT_EQ(weapon.StarLevel(), 0);
+    for (int call = 0; call < 6; ++call) weapon.Update();
+    EXPECT_EQ(weapon.UpgradeLevel(), 5);
+    EXPECT_EQ(upgrades.Count(), 5);
+    weapon.UpgradeStar();
+    weapon.UpgradeStar();
+    EXPECT_EQ(weapon.StarLevel(), 1);
+    EXPECT_EQ(SaveSystem::Load("plain_weapon_upgrades", WeaponBaseItem::SaveData()).starLevel, 1);
+}
+
 TEST(WeaponBaseItem, SavedStepsAndStarsAreMadeToFit) {
     TestGame game;
     const struct {
