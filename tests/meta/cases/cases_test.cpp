@@ -140,16 +140,18 @@ TEST_F(CasesTest, TheOlderRuleGoesByTheLevelsNumber) {
 TEST_F(CasesTest, SavedNumbersOutOfRangeAreBroughtBack) {
     Write("keys", R"({"keyCount": -4})");
     Write("key_case_obtain", R"({"overallAttempts": 9, "caseAttempts": 99})");
-    Write("cases", R"({"cases": [{"rarity": 0, "caseCount": -2}, {"rarity": 17, "caseCount": 3}], "openCount": -1})");
+    Write("cases",
+          R"({"cases": [{"rarity": 0, "caseCount": -2}, {"rarity": 17, "caseCount": 3}, {"rarity": 2, "caseCount": 1}],
+              "openCount": -1})");
     Launch();
-    EXPECT_EQ(Cases().OverallCaseCount(), 3);
+    EXPECT_EQ(Cases().OverallCaseCount(), 4) << "entries of one rarity are added up";
 
     Win();
     Win();
 
     EXPECT_EQ(Keys().KeyCount(), 1);
     EXPECT_EQ(TextOf("Common/Amount"), "amount: 0");
-    EXPECT_EQ(TextOf("Legendary/Amount"), "amount: 4");
+    EXPECT_EQ(TextOf("Legendary/Amount"), "amount: 5");
 }
 
 TEST_F(CasesTest, TheButtonsDependOnCasesKeysAndLevel) {

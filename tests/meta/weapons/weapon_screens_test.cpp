@@ -107,6 +107,13 @@ TEST(WeaponScreens, AnInformationScreenWritesOutTheComparedWeapon) {
     view.ChangeCompareWeapon(engine::Assets::Load<WeaponBaseItem>("armoury/crossbow/stats"));
     EXPECT_EQ(game.TextOf("Unlock/**/Damage/**/Value"), "130");
     EXPECT_EQ(game.TextOf("Unlock/**/Damage/**/Compared"), "+94");
+
+    // Made the current one, the compared weapon is no longer set against itself.
+    view.ChangeWeapon(engine::Assets::Load<WeaponBaseItem>("armoury/crossbow/stats"));
+    EXPECT_EQ(game.TextOf("Unlock/**/Damage/**/Value"), "130");
+    EXPECT_FALSE(game.IsShown("Unlock/**/Damage/**/Compared"));
+    view.ChangeWeapon(engine::Assets::Load<WeaponBaseItem>("armoury/pistol/stats"));
+    EXPECT_EQ(game.TextOf("Unlock/**/Damage/**/Value"), "36");
 }
 
 TEST(WeaponReloadSpeedChanger, StopsAtItsMaximum) {
