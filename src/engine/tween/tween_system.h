@@ -68,6 +68,8 @@ public:
     /// Null when it has ended.
     TweenState* Find(Tween tween);
     void Restart(TweenState& state);
+    /// The tweens that had not ended at the end of the last frame, and those made since, members included.
+    size_t Count() const { return _tweens.size(); }
 
     void AdvanceTimers() override;
 

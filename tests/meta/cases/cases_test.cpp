@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "engine/platform/analytics.h"
+#include "engine/tween/tween_system.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
 #include "foundation/shell/economics.h"
@@ -152,6 +153,18 @@ TEST_F(CasesTest, SavedNumbersOutOfRangeAreBroughtBack) {
     EXPECT_EQ(Keys().KeyCount(), 1);
     EXPECT_EQ(TextOf("Common/Amount"), "amount: 0");
     EXPECT_EQ(TextOf("Legendary/Amount"), "amount: 5");
+}
+
+TEST_F(CasesTest, EachNewTotalReplacesTheMotionsOfTheBadge) {
+    Launch();
+    const auto tweens = [&] {
+        game.RunFrames(2);
+        return engine::Use<engine::TweenSystem>().Count();
+    };
+    Cases().AddCase(Common);
+    const size_t shown = tweens();
+    for (int more = 0; more < 3; ++more) Cases().AddCase(Common);
+    EXPECT_EQ(tweens(), shown);
 }
 
 TEST_F(CasesTest, TheButtonsDependOnCasesKeysAndLevel) {
