@@ -21,9 +21,10 @@ using Usable::BounceButton::Scripts::BounceButton;
 constexpr engine::Vec2 kMiddle(540, 960);
 
 struct WidgetsTest : testing::Test {
-    BounceButton& AddButton() {
-        game.Add(R"({"components": {"Canvas": {}}, "children": [
-            {"template": "ui/button", "set": {"BounceButton": {"useReaction": true, "faceColor": "#0f0"}}}]})");
+    BounceButton& AddButton(bool interactable = true) {
+        game.Add(fmt::format(R"({{"components": {{"Canvas": {{}}}}, "children": [
+            {{"template": "ui/button", "set": {{"BounceButton": {{"useReaction": true, "faceColor": "#0f0", "interactable": {}}}}}}}]}})",
+                             interactable));
         game.RunFrames();
         return *game.Find<BounceButton>();
     }
@@ -75,6 +76,14 @@ TEST_F(WidgetsTest, ADisabledBounceButtonIsGreyAndDeafUntilEnabled) {
     game.Tap(kMiddle);
     EXPECT_EQ(clicks.Count(), 1);
     EXPECT_EQ(face->GetColor(), Color::Green());
+}
+
+TEST_F(WidgetsTest, AButtonMadeNonInteractableInItsSceneIsGreyAndDeafFromTheStart) {
+    BounceButton& button = AddButton(false);
+    const EventCounter clicks(button.onClicked);
+    game.Tap(kMiddle);
+    EXPECT_EQ(clicks.Count(), 0);
+    EXPECT_EQ(game.Find<Image>("**/Face")->GetColor(), BounceButton::inactiveFaceColor);
 }
 
 TEST_F(WidgetsTest, ASequenceWaitsForItsAnimationsAtTheirWrittenDurations) {
