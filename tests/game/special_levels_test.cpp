@@ -1,7 +1,10 @@
+#include "engine/platform/advert_view.h"
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
 #include "foundation/shell/event_manager.h"
+#include "foundation/shell/time_controller.h"
+#include "level/director/game_process.h"
 #include "level/director/wave_trigger.h"
 #include "player/control/camera_move.h"
 #include "player/control/older_guns.h"
@@ -102,6 +105,25 @@ TEST_F(SniperLevel, SlowMotionAskedForDuringAReloadWaitsForItsEnd) {
 
     ASSERT_TRUE(game.RunUntil([&] { return !player->Reload.Active(); }));
     EXPECT_LT(Time::Scale(), 1);
+}
+
+TEST_F(SniperLevel, SlowMotionComesBackAfterARevivedGameOverButNotInAPause) {
+    EventManager::SendPlayerDie();
+    GameProcess::Instance()->GameOver();
+    Tap("**/Lose/**/Revive");
+    ASSERT_TRUE(game.RunUntil([] { return FindInScene<AdvertScreen>()->IsWatched(); }));
+    Tap("Advert/**/Close");
+    game.RunSeconds(0.5f);
+    Hold(1);
+    ASSERT_TRUE(IsScopeUp());
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.6f);
+    Lift();
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Tap("Level/Pause/Button");
+    game.RunSeconds(0.5f);
+    game.Find<ShootTimeController>()->Slow();
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(SniperLevel, AKillShowsItsDistance) {

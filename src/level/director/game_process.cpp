@@ -71,6 +71,10 @@ void GameProcess::Start() {
     if (_characterController) Run(EnableCapsuleLater());
 }
 
+void GameProcess::OnEnabled() { EventManager::onReviveWithLevelContinue.Add(this, &GameProcess::OnRevived); }
+
+void GameProcess::OnDisabled() { EventManager::onReviveWithLevelContinue.RemoveAll(*this); }
+
 engine::Routine GameProcess::EnableCapsuleLater() {
     co_await engine::NextFrame();
     _characterController->SetEnabled(true);
@@ -167,6 +171,13 @@ void GameProcess::GameOver() {
     EventManager::SendLoseLevel();
     TimeController->ChangeTime(kLossTimeScale);
     TimeController->isPaused = true;
+    _lossPaused = true;
+}
+
+// A level that goes on must not read as paused, or every later change of speed is refused. A win
+// that began meanwhile keeps its own hold.
+void GameProcess::OnRevived() {
+    if (std::exchange(_lossPaused, false) && !isGameOver) TimeController->isPaused = false;
 }
 
 void GameProcess::ActivateGameWinPanel() { TimeController->SetDefaultTime(); }

@@ -43,6 +43,8 @@ public:
     engine::Ref<WaveTrigger> CurrentTrigger();
 
     void Start() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void Frame() override;
 
     /// Once, after the start delay.
@@ -59,6 +61,7 @@ public:
 
 private:
     void WakeAsInstance() override;
+    void OnRevived();
     engine::Routine EnableCapsuleLater();
     void LeaveStop();
     void OnWaypointAchievedHandler();
@@ -81,5 +84,6 @@ private:
     engine::Ref<engine::CanvasGroup> _crosshairGroup;
     engine::Ref<WaveTrigger> _currentTrigger;
     bool _started = false;
+    bool _lossPaused = false;  ///< The time controller's pause flag is the loss's, for a revive to clear.
     std::optional<float> _delayedMoveNextAction;  ///< The wait of a request made before the walker arrived.
 };
