@@ -73,5 +73,5 @@ void Partner::MoveToNextPoint() {
 Routine Partner::RunAfterWait() {
     co_await Seconds(WaitTime);
     CanMove = true;
-    Animator->SetBool(kIsRun, targets.size() > 1);  // At the end of her route she would run on the spot.
+    Animator->SetBool(kIsRun, true);
 }

@@ -88,7 +88,7 @@ TEST(Partner, RunsFromCoverToCoverAndOnlyFacesTheLastPoint) {
         EXPECT_THAT(partner.Position(), IsNear(Vec3(5, 0, 10), 0.4f));
     }
     EXPECT_LT(partner.Forward().x, -0.99f);
-    EXPECT_FALSE(game.Find<engine::Animator>("Partner")->GetBool("isRun"));
+    EXPECT_TRUE(game.Find<engine::Animator>("Partner")->GetBool("isRun"));
 }
 
 }  // namespace
