@@ -58,6 +58,9 @@ void HostageManagement::Describe(Type<HostageManagement>& type) {
         .Operation<&HostageManagement::ReviveAll>("ReviveAll");
 }
 
+// Taken now: while the ride is filmed from behind, the main camera is switched off.
+void HostageManagement::WakeAsInstance() { _mainCamera = Camera::Main(); }
+
 void HostageManagement::OnEnabled() { EventManager::onHostageRevive.Add(this, &HostageManagement::ReviveAll); }
 
 void HostageManagement::OnDisabled() { EventManager::onHostageRevive.Remove(this, &HostageManagement::ReviveAll); }
@@ -81,7 +84,6 @@ void HostageManagement::OnHostageDied(Ref<Hostage> hostage) {
 }
 
 void HostageManagement::CreateDeathCamera() {
-    _mainCamera = Camera::Main();
     if (!_mainCamera) return;
     const SceneObject& view = _mainCamera->Object();
     _followOffset = -view.Forward();
@@ -90,12 +92,14 @@ void HostageManagement::CreateDeathCamera() {
     _followCameraTransform = SceneObject::Create("Hostage Camera");
     _followCameraTransform->SetWorldPose(view.WorldPose());
     _followCameraTransform->Add<Camera>().SetFieldOfView(_mainCamera->FieldOfView());
+    _mainCameraHidden = _mainCamera->IsEnabled();
     _mainCamera->SetEnabled(false);
 }
 
 void HostageManagement::ReviveAll() {
     _diedNow = false;
-    if (_mainCamera) std::exchange(_mainCamera, nullptr)->SetEnabled(true);
+    // A ride's camera that was showing at the death shows again.
+    if (_mainCamera && std::exchange(_mainCameraHidden, false)) _mainCamera->SetEnabled(true);
     if (_followCameraTransform) _followCameraTransform->Destroy();
     while (!_diedHostages.empty()) {
         const Ref<Hostage> hostage = _diedHostages.back();

@@ -50,6 +50,7 @@ public:
     void ReviveAll();
 
 private:
+    void WakeAsInstance() override;
     void CreateDeathCamera();
 
     Events _events;
@@ -60,6 +61,7 @@ private:
     engine::Quat _followRotation;
     std::vector<engine::Ref<Hostage>> _diedHostages;
     engine::Ref<engine::Camera> _mainCamera;  ///< The one that the death camera stands in for.
+    bool _mainCameraHidden = false;           ///< The death turned it off, so the revive turns it on again.
 };
 
 /// An authoring aid for a hostage's skeleton.

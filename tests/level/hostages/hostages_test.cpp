@@ -38,6 +38,27 @@ TEST(Hostage, TwoDeathsLoseTheLevelOnceAndOneReviveUndoesBoth) {
     EXPECT_EQ(losses.Count(), 2);
 }
 
+TEST(Hostage, DiesInViewWhileTheRideIsFilmedFromBehindAndTheRevivePutsTheRideBack) {
+    Arena game;
+    game.Place("Hostage", "enemies/hostage", {0, 0, 10});
+    const engine::Ref<Camera> eyes = Camera::Main();
+    game.Add(R"({"name": "Ride", "position": [0, 3, -4], "components": {"Camera": {}}})");
+    game.RunFrames();
+    eyes->SetEnabled(false);
+    const engine::Ref<Camera> ride = Camera::Showing();
+
+    game.Shoot("Hostage/**/Chest", 100);
+    game.RunSeconds(3);
+    EXPECT_EQ(Camera::Showing()->Object().Name(), "Hostage Camera");
+    EXPECT_THAT(Camera::Showing()->Object().Position(),
+                IsNear(game.Object("Hostage/**/Hips").Position() + Vec3(0, 2, -1), 0.2f));
+
+    EventManager::SendHostageRevive();
+    game.RunFrames();
+    EXPECT_EQ(Camera::Showing(), ride);
+    EXPECT_FALSE(eyes->IsEnabled());
+}
+
 TEST(Hostage, AnImmortalOneCannotBeHurt) {
     Arena game;
     game.Add(R"({"name": "Hostage", "template": "enemies/hostage", "set": {"Hostage._immortal": true}})");
