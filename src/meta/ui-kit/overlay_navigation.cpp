@@ -1,6 +1,7 @@
 #include "meta/ui-kit/overlay_navigation.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/transform_tweens.h"
 #include "level/route/player_camera_view.h"
 
@@ -27,7 +28,13 @@ void OverlayNavigation::Describe(engine::Type<OverlayNavigation>& type) {
 }
 
 void OverlayNavigation::Open(const std::string& title) {
-    _lastActiveCamera = engine::Camera::Showing();
+    _lastActiveCamera = nullptr;
+    for (const engine::Ref<engine::Camera>& camera : engine::FindAllInScene<engine::Camera>()) {
+        if (camera->IsEnabled()) {
+            _lastActiveCamera = camera;
+            break;
+        }
+    }
     if (_lastActiveCamera) {
         _lastActiveCameraPosition = _lastActiveCamera->Object().Position();
         _lastActiveCameraAngles = _lastActiveCamera->Object().EulerAngles();

@@ -117,4 +117,21 @@ TEST_F(NavigationTest, AnOverlayShiftsTheCameraAndPutsItBack) {
     }
 }
 
+TEST_F(NavigationTest, AnOverlayTakesTheFirstEnabledCameraOfTheScene) {
+    game.Add(R"([
+        {"name": "Off", "components": {"Camera": {"enabled": false}}},
+        {"name": "First", "components": {"Camera": {}}},
+        {"name": "Above", "components": {"Camera": {"depth": 1}}},
+        {"name": "Overlay", "active": false, "components": {"Camera": {"overlay": true}}},
+        {"name": "Canvas", "active": false},
+        {"components": {"OverlayNavigation": {"_overlayCamera": "/Overlay", "_canvasObject": "/Canvas", "_navigationScreens": [
+            {"title": "shop", "cameraSlideOffset": [0, 1, 0]}]}}}])");
+    game.Find<OverlayNavigation>()->Open("shop");
+    game.RunSeconds(0.3f);
+    EXPECT_THAT(game.Object("First").Position(), IsNear(Vec3(0, 1, 0), 0.01f));
+    EXPECT_EQ(game.Find<engine::Camera>("First")->Stack().size(), 1u);
+    EXPECT_THAT(game.Object("Above").Position(), IsNear(Vec3(0, 0, 0), 0.01f));
+    EXPECT_THAT(game.Object("Off").Position(), IsNear(Vec3(0, 0, 0), 0.01f));
+}
+
 }  // namespace
