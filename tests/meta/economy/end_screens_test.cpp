@@ -12,9 +12,19 @@
 
 namespace {
 
-TEST(CurrencyFormatHelper, ShortensFromTenThousand) {
+TEST(CurrencyFormatHelper, ShortensFromTenThousandRoundingHalvesUp) {
     const std::pair<int64_t, std::string> cases[] = {
-        {9999, "9999"}, {10'000, "10.00K"}, {2'500'000, "2.50M"}, {1'000'000'000'000'000, "1000.00T"}};
+        {9999, "9999"},
+        {10'000, "10.00K"},
+        {2'500'000, "2.50M"},
+        {1'000'000'000'000'000, "1000.00T"},
+        // Midpoints go away from zero, also those that binary fractions land just below.
+        {10'055, "10.06K"},
+        {10'075, "10.08K"},
+        {10'054, "10.05K"},
+        {2'345'000, "2.35M"},
+        {999'995, "1000.00K"},
+        {1'000'015'000'000'000, "1000.02T"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(CurrencyFormatHelper::FormatMoney(amount), text);
 }
 
