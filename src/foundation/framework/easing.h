@@ -1,7 +1,9 @@
 #pragma once
+#include <numbers>
+
 #include "engine/content/type.h"
 
-/// Curves from (0, 0) to (1, 1).
+/// Curves from (0, 0) to (1, 1). Elastic and back ones overshoot on the way; none clamps its argument.
 namespace Easings {
 
 // clang-format off
@@ -24,36 +26,39 @@ float Interpolate(float p, Function function);
 /// Moves `currentTime` (0 to 1) on by one frame, and returns the curve's value there.
 float Interpolate(float& currentTime, float duration, float deltaTime, bool reverse, Function function);
 
-inline float QuadraticEaseIn(float p) { return Interpolate(p, Function::QuadraticEaseIn); }
-inline float QuadraticEaseOut(float p) { return Interpolate(p, Function::QuadraticEaseOut); }
-inline float QuadraticEaseInOut(float p) { return Interpolate(p, Function::QuadraticEaseInOut); }
-inline float CubicEaseIn(float p) { return Interpolate(p, Function::CubicEaseIn); }
-inline float CubicEaseOut(float p) { return Interpolate(p, Function::CubicEaseOut); }
-inline float CubicEaseInOut(float p) { return Interpolate(p, Function::CubicEaseInOut); }
-inline float QuarticEaseIn(float p) { return Interpolate(p, Function::QuarticEaseIn); }
-inline float QuarticEaseOut(float p) { return Interpolate(p, Function::QuarticEaseOut); }
-inline float QuarticEaseInOut(float p) { return Interpolate(p, Function::QuarticEaseInOut); }
-inline float QuinticEaseIn(float p) { return Interpolate(p, Function::QuinticEaseIn); }
-inline float QuinticEaseOut(float p) { return Interpolate(p, Function::QuinticEaseOut); }
-inline float QuinticEaseInOut(float p) { return Interpolate(p, Function::QuinticEaseInOut); }
-inline float SineEaseIn(float p) { return Interpolate(p, Function::SineEaseIn); }
-inline float SineEaseOut(float p) { return Interpolate(p, Function::SineEaseOut); }
-inline float SineEaseInOut(float p) { return Interpolate(p, Function::SineEaseInOut); }
-inline float CircularEaseIn(float p) { return Interpolate(p, Function::CircularEaseIn); }
-inline float CircularEaseOut(float p) { return Interpolate(p, Function::CircularEaseOut); }
-inline float CircularEaseInOut(float p) { return Interpolate(p, Function::CircularEaseInOut); }
-inline float ExponentialEaseIn(float p) { return Interpolate(p, Function::ExponentialEaseIn); }
-inline float ExponentialEaseOut(float p) { return Interpolate(p, Function::ExponentialEaseOut); }
-inline float ExponentialEaseInOut(float p) { return Interpolate(p, Function::ExponentialEaseInOut); }
-inline float ElasticEaseIn(float p) { return Interpolate(p, Function::ElasticEaseIn); }
-inline float ElasticEaseOut(float p) { return Interpolate(p, Function::ElasticEaseOut); }
-inline float ElasticEaseInOut(float p) { return Interpolate(p, Function::ElasticEaseInOut); }
-inline float BackEaseIn(float p) { return Interpolate(p, Function::BackEaseIn); }
-inline float BackEaseOut(float p) { return Interpolate(p, Function::BackEaseOut); }
-inline float BackEaseInOut(float p) { return Interpolate(p, Function::BackEaseInOut); }
-inline float BounceEaseIn(float p) { return Interpolate(p, Function::BounceEaseIn); }
-inline float BounceEaseOut(float p) { return Interpolate(p, Function::BounceEaseOut); }
-inline float BounceEaseInOut(float p) { return Interpolate(p, Function::BounceEaseInOut); }
+inline constexpr float PI = std::numbers::pi_v<float>;
+inline constexpr float HALFPI = PI / 2;
+
+float QuadraticEaseIn(float p);
+float QuadraticEaseOut(float p);
+float QuadraticEaseInOut(float p);
+float CubicEaseIn(float p);
+float CubicEaseOut(float p);
+float CubicEaseInOut(float p);
+float QuarticEaseIn(float p);
+float QuarticEaseOut(float p);
+float QuarticEaseInOut(float p);
+float QuinticEaseIn(float p);
+float QuinticEaseOut(float p);
+float QuinticEaseInOut(float p);
+float SineEaseIn(float p);
+float SineEaseOut(float p);
+float SineEaseInOut(float p);
+float CircularEaseIn(float p);
+float CircularEaseOut(float p);
+float CircularEaseInOut(float p);
+float ExponentialEaseIn(float p);
+float ExponentialEaseOut(float p);
+float ExponentialEaseInOut(float p);
+float ElasticEaseIn(float p);
+float ElasticEaseOut(float p);
+float ElasticEaseInOut(float p);
+float BackEaseIn(float p);
+float BackEaseOut(float p);
+float BackEaseInOut(float p);
+float BounceEaseIn(float p);
+float BounceEaseOut(float p);
+float BounceEaseInOut(float p);
 
 }  // namespace Easings
 

@@ -80,6 +80,30 @@ TEST(Easings, EachNameGivesItsOwnCurve) {
     EXPECT_LT(Easings::BackEaseIn(0.3f), 0);
     EXPECT_EQ(Easings::Interpolate(0.3f, static_cast<Easings::Function>(31)), 0.3f);
 
+    // Points at which these curves differ from other back, elastic and bounce shapes.
+    using enum Easings::Function;
+    const std::tuple<Easings::Function, float, float> springy[] = {{BackEaseIn, 0.5f, -0.375f},
+                                                                   {BackEaseOut, 0.25f, 1.108455f},
+                                                                   {BackEaseInOut, 0.25f, -0.1875f},
+                                                                   {ElasticEaseIn, 0.5f, -0.022097f},
+                                                                   {ElasticEaseOut, 0.25f, 0.93235f},
+                                                                   {ElasticEaseInOut, 0.75f, 1.011049f},
+                                                                   {BounceEaseIn, 0.5f, 0.28125f},
+                                                                   {BounceEaseOut, 0.5f, 0.71875f},
+                                                                   {BounceEaseInOut, 0.25f, 0.140625f},
+                                                                   {ElasticEaseIn, 1, 1},
+                                                                   {BackEaseOut, 1, 1},
+                                                                   {BounceEaseOut, 0, 0}};
+    for (const auto& [function, p, expected] : springy) {
+        EXPECT_NEAR(Easings::Interpolate(p, function), expected, 1e-5f) << engine::EnumName(function) << " at " << p;
+    }
+
+    for (int curve = 1; curve <= static_cast<int>(BounceEaseInOut); ++curve) {
+        const auto function = static_cast<Easings::Function>(curve);
+        EXPECT_NEAR(Easings::Interpolate(0, function), 0, 1e-5f) << engine::EnumName(function);
+        EXPECT_NEAR(Easings::Interpolate(1, function), 1, 1e-5f) << engine::EnumName(function);
+    }
+
     Vantor::Easer easer(Easings::Function::QuadraticEaseIn, 0.5f);
     EXPECT_FLOAT_EQ(easer.Update(0.25f), 0.25f);
     EXPECT_EQ(easer.Update(9), 1);
