@@ -37,6 +37,7 @@ void EventGroupActivator::Start() {
 void IndexCondition::Describe(engine::Type<IndexCondition>& type) {
     type.Field<&IndexCondition::_indexes>("_indexes")
         .Field<&IndexCondition::action>("action")
+        .Field<&IndexCondition::_conditionDone>("_conditionDone")
         .Operation<&IndexCondition::Apply>("Apply");
 }
 
@@ -44,5 +45,7 @@ void IndexCondition::Apply(int index) {
     const auto isDone = [this](int wanted) { return std::ranges::find(_doneIndexes, wanted) != _doneIndexes.end(); };
     if (isDone(index)) return;
     _doneIndexes.push_back(index);
-    if (std::ranges::all_of(_indexes, isDone)) action.Raise();
+    if (!std::ranges::all_of(_indexes, isDone)) return;
+    _conditionDone = true;
+    action.Raise();
 }

@@ -75,5 +75,6 @@ public:
 
 private:
     std::vector<int> _indexes;
+    bool _conditionDone = false;  ///< `action` has been raised.
     std::vector<int> _doneIndexes;
 };

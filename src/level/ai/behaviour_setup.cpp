@@ -18,14 +18,15 @@ void FastFlipSettings::Describe(Type<FastFlipSettings>& type) {
     type.Base<BehaviourSettings>()
         .Field<&FastFlipSettings::_direction>("_direction")
         .Field<&FastFlipSettings::_distance>("_distance")
+        .Field<&FastFlipSettings::_flipBehaviour>("_flipBehaviour")
         .Operation<&FastFlipSettings::Setup>("Setup");
 }
 
 void FastFlipSettings::Setup() {
-    const Ref<FlipBehaviour> flip = Object().GetInChildren<FlipBehaviour>(Inactive::Include);
-    if (!flip) return;
-    flip->Setup(_direction, _distance);
-    SetupBase(flip);
+    _flipBehaviour = Object().GetInChildren<FlipBehaviour>(Inactive::Include);
+    if (!_flipBehaviour) return;
+    _flipBehaviour->Setup(_direction, _distance);
+    SetupBase(_flipBehaviour);
 }
 
 void FastMovementSettings::Describe(Type<FastMovementSettings>& type) {
@@ -33,16 +34,17 @@ void FastMovementSettings::Describe(Type<FastMovementSettings>& type) {
         .Field<&FastMovementSettings::_targets>("_targets")
         .Field<&FastMovementSettings::_offsets>("_offsets")
         .Field<&FastMovementSettings::_moveType>("_moveType")
+        .Field<&FastMovementSettings::_movementBehaviour>("_movementBehaviour")
         .Operation<&FastMovementSettings::Charge>("Charge");
 }
 
 void FastMovementSettings::Charge() {
-    const auto movement = Object().GetInChildren<Behaviours::MovementBehaviour>(Inactive::Include);
-    if (!movement) return;
-    movement->SetupType(_moveType);
-    if (!_targets.empty()) movement->SetupPoints(_targets);
-    if (!_offsets.empty()) movement->SetupOffsets(_offsets);
-    SetupBase(movement);
+    _movementBehaviour = Object().GetInChildren<Behaviours::MovementBehaviour>(Inactive::Include);
+    if (!_movementBehaviour) return;
+    _movementBehaviour->SetupType(_moveType);
+    if (!_targets.empty()) _movementBehaviour->SetupPoints(_targets);
+    if (!_offsets.empty()) _movementBehaviour->SetupOffsets(_offsets);
+    SetupBase(_movementBehaviour);
 }
 
 void BehaviourManagement::Describe(Type<BehaviourManagement>& type) {

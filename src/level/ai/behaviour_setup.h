@@ -31,6 +31,7 @@ public:
 private:
     int _direction = 0;
     float _distance = 4;
+    engine::Ref<FlipBehaviour> _flipBehaviour;  ///< The one below, whatever content says.
 };
 
 class FastMovementSettings : public BehaviourSettings {
@@ -46,6 +47,7 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> _targets;
     std::vector<engine::Vec3> _offsets;
     Behaviours::MovementBehaviour::MoveType _moveType = Behaviours::MovementBehaviour::MoveType::Points;
+    engine::Ref<Behaviours::MovementBehaviour> _movementBehaviour;  ///< The one below, whatever content says.
 };
 
 /// Ends a whole chain, as when its enemy dies.

@@ -19,7 +19,10 @@ constexpr float kAboutTurnSeconds = 0.5f;
 }  // namespace
 
 void TurnState::Describe(Type<TurnState>& type) {
-    type.Base<TaskState>().Field<&TurnState::_animationController>("_animationController").Required();
+    type.Base<TaskState>()
+        .Field<&TurnState::_animationController>("_animationController")
+        .Required()
+        .Field<&TurnState::_rotationDuration>("_rotationDuration");
 }
 
 void TurnState::Entered() {

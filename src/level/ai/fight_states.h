@@ -20,6 +20,7 @@ private:
     void Entered() override;
 
     engine::Ref<AnimationController> _animationController;
+    float _rotationDuration = 0;  ///< Seconds, kept for content; the turn's width sets its time.
 };
 
 /// Fires one shot or a burst.

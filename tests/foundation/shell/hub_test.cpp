@@ -65,6 +65,11 @@ TEST(IndexCondition, FiresForEachNewIndexOnceAllHaveCome) {
     const EventCounter fired(condition.action);
     game.RunFrames();
     EXPECT_EQ(fired.Count(), 1);
+    bool done = false;  // As content and saves see it.
+    engine::TypeOf<IndexCondition>().ForEachField(&condition, [&](const engine::FieldInfo& field, void* value) {
+        if (field.name == "_conditionDone") done = *static_cast<bool*>(value);
+    });
+    EXPECT_TRUE(done);
     condition.Apply(2);
     condition.Apply(3);
     EXPECT_EQ(fired.Count(), 2);

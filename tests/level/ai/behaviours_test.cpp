@@ -71,7 +71,8 @@ TEST(MovementBehaviour, TakesItsSettingsAndFinishesOnlyOnceTheChainPlays) {
     Arena game;
     game.Add(
         R"({"name": "Walker", "position": [0, 0, 10], "components": {"NavAgent": {}, "NavMeshMovement": {"_agent": "."},
-      "FastMovementSettings": {"_moveType": "Offsets", "_offsets": [[2, 0, 0]], "_setupBehaviourDelay": true, "_startDelay": 0.5},
+      "FastMovementSettings": {"_moveType": "Offsets", "_offsets": [[2, 0, 0]], "_setupBehaviourDelay": true, "_startDelay": 0.5,
+                               "_movementBehaviour": "."},
       "MovementBehaviour": {"_navMeshMovement": "."}}})");
     const engine::Ref<Behaviour> walk = game.Find<Behaviour>();
     walk->Activate();
@@ -90,7 +91,7 @@ TEST(MovementBehaviour, TakesItsSettingsAndFinishesOnlyOnceTheChainPlays) {
 
 TEST(FlipBehaviour, DivesAsItsSettingsSay) {
     TestGame game;
-    game.Add(R"({"name": "Diver", "components": {"FastFlipSettings": {"_direction": -90},
+    game.Add(R"({"name": "Diver", "components": {"FastFlipSettings": {"_direction": -90, "_flipBehaviour": "."},
                  "FlipBehaviour": {"_translationObject": ".", "_flipDuration": 0.5}}})");
     game.Find<Behaviour>()->Activate();
     game.RunSeconds(1);

@@ -72,7 +72,7 @@ TEST(TurnState, TakesLongerTheWiderTheTurn) {
         std::string_view animation;
     };
     for (const Row& row : {Row{183, 0.15f, "Idle"}, {90, 0.325f, "Turn_Right"}, {300, 0.383f, "Turn_Left"}}) {
-        OneState game(R"("TurnState": {"_animationController": ".."})");
+        OneState game(R"("TurnState": {"_animationController": "..", "_rotationDuration": 5})");
         game.Actor().SetEulerAngles({0, row.heading, 0});
         EXPECT_NEAR(game.Visit(), row.seconds, 0.04f);
         EXPECT_EQ(game.Animation(), row.animation);
