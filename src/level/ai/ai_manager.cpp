@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "engine/scene/scenes.h"
 #include "level/ai/ai_entity.h"
-#include "level/ai/target.h"
 
 using namespace engine;
 
@@ -12,12 +10,6 @@ void AIManager::AIStruct::Describe(Type<AIStruct>& type) { type.Field<&AIStruct:
 
 void AIManager::Describe(Type<AIManager>& type) {
     type.Field<&AIManager::_structs>("_structs").Operation<&AIManager::OnWaypointAchieved>("OnWaypointAchieved");
-}
-
-void AIManager::Start() {
-    for (const Ref<AIEntity>& entity : FindAllInScene<AIEntity>()) {
-        if (const Ref<TargetSetup> setup = entity->Object().GetInChildren<TargetSetup>()) setup->TakeLevelTarget();
-    }
 }
 
 void AIManager::OnWaypointAchieved(int index) {

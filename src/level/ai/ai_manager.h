@@ -5,7 +5,7 @@
 
 class AIEntity;
 
-/// Hands the level's enemies their target, and wakes them in groups.
+/// Wakes the level's enemies in groups. Each enemy takes the target itself, when it starts.
 class AIManager : public engine::Component {
 public:
     struct AIStruct {
@@ -16,7 +16,6 @@ public:
 
     static void Describe(engine::Type<AIManager>& type);
 
-    void Start() override;
     /// Wakes group `index`, if there is one.
     void OnWaypointAchieved(int index);
 

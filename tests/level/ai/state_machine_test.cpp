@@ -84,7 +84,7 @@ TEST(DebugSettings, ATopicIsIgnoredOnlyWhenListedAndSwitchedOff) {
     EXPECT_FALSE(settings.ContainsIgnore("shoot"));
 }
 
-TEST(AIManager, HandsOutTheTargetAndWakesGroups) {
+TEST(AIManager, WakesGroupsOfEnemiesThatTookTheTarget) {
     Arena game;
     game.Add(R"([
       {"name": "Boss", "components": {"AIManager": {"_structs": [{"entities": ["/One"]}, {"entities": ["/Two"]}]}}},
