@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "foundation/shell/economics.h"
 #include "foundation/shell/time_controller.h"
+#include "level/enemies/enemy.h"
 #include "level/feedback/enemy_pointers.h"
 #include "level/feedback/kill_rewards.h"
 #include "level/feedback/level_labels.h"
@@ -13,6 +14,7 @@
 #include "level/feedback/time_effects.h"
 #include "level/feedback/tutorial.h"
 #include "level_fixture.h"
+#include "player/damage/hitbox.h"
 
 namespace {
 
@@ -64,6 +66,19 @@ TEST_F(FeedbackTest, TheKillShotIsCalledOffWhenABlastGetsThereFirst) {
     game.RunSeconds(0.5f);
     EXPECT_NE(engine::Camera::Main()->Object().Name(), "KillShot");
     EXPECT_GT(Time::Scale(), 0.3f);
+}
+
+TEST_F(FeedbackTest, AShotAtAnOlderEnemysCorpseHoldsNoKillShot) {
+    game.Add(R"({"name": "Veteran", "template": "enemies/veteran", "position": [-3, 0, 30]})");
+    Build(Travel::Route);
+    game.Find<Enemy>("Veteran")->Die();
+    Kill({"A", "B"});
+    ASSERT_EQ(TextOf("Level/Feedback/Enemies"), "1/4");
+    game.Find<Vantor::Hitbox>("Veteran/**/Head")
+        ->TakeDamage({.Delta = -500,
+                      .DamageType = Vantor::DamageType::Bullet,
+                      .HitPoint = game.Object("Veteran/**/Head").Position()});
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(FeedbackTest, AKillShotWithoutSpeedEndsAtOnce) {

@@ -50,6 +50,28 @@ TEST(AnimatorEvents, RaisesOnlyTheNamedActions) {
     EXPECT_FALSE(game.Object("Right").IsActive());
 }
 
+// Its clip is a file of another name; the salute is known by its state.
+TEST(FastAnimation, JumpsOutOfASaluteAndFadesOutOfAnythingElse) {
+    for (const std::string_view start : {"Salute", "Idle"}) {
+        TestGame game;
+        game.Add(fmt::format(R"([
+          {{"name": "Fast", "template": "figures/human", "set": {{"Animator.controller": {{"base": "figures/animators/rifle", "start": "{0}"}}}},
+           "components": {{"FastAnimation": {{"_animator": ".", "_events": [{{"animationTitle": "Victory",
+                                                 "action": [{{"target": "/Flag", "call": "SetActive", "with": false}}]}}]}}}}}},
+          {{"name": "Plain", "template": "figures/human", "set": {{"Animator.controller": {{"base": "figures/animators/rifle", "start": "{0}"}}}}}},
+          {{"name": "Flag"}}])",
+                             start));
+        game.RunSeconds(0.5f);
+        game.Find<FastAnimation>()->Play("Victory");
+        game.Find<Animator>("Plain")->Play("Victory");
+        game.RunFrames();
+        const float apart = Distance(game.Object("Fast/**/HandR").Position() - game.Object("Fast").Position(),
+                                     game.Object("Plain/**/HandR").Position() - game.Object("Plain").Position());
+        EXPECT_EQ(apart < 1e-4f, start == "Salute") << start << " " << apart;
+        EXPECT_FALSE(game.Object("Flag").IsActive());
+    }
+}
+
 TEST(EasyNavMeshDataLoader, ItsMeshDecidesWhereAgentsFit) {
     Arena game;
     game.Add(R"([{"components": {"EasyNavMeshDataLoader": {"_navMeshData": {"agentRadius": 1.6}}}},
