@@ -17,6 +17,7 @@ constexpr std::array<Curve, 30> kCurves = {
     SineEaseIn,        SineEaseOut,        SineEaseInOut,        CircularEaseIn, CircularEaseOut, CircularEaseInOut,
     ExponentialEaseIn, ExponentialEaseOut, ExponentialEaseInOut, ElasticEaseIn,  ElasticEaseOut,  ElasticEaseInOut,
     BackEaseIn,        BackEaseOut,        BackEaseInOut,        BounceEaseIn,   BounceEaseOut,   BounceEaseInOut};
+static_assert(kCurves.size() == static_cast<size_t>(Function::BounceEaseInOut));
 
 /// The overshooting curve behind the back family.
 float Back(float f) { return f * f * f - f * std::sin(f * PI); }
