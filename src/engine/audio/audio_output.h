@@ -11,8 +11,8 @@ using SoundSamples = std::shared_ptr<const std::vector<int16_t>>;
 
 inline constexpr int kSampleRate = 32000;
 
-/// Where sound goes: a fixed number of voices that are mixed without clipping. A run without one is
-/// silent, and the same in every other way.
+/// Where sound goes: a fixed number of voices, mixed and kept under full scale by a limiter. A run
+/// without one is silent, and the same in every other way.
 class AudioOutput {
 public:
     static constexpr size_t kVoiceCount = 32;
@@ -38,7 +38,8 @@ public:
     virtual void Render(std::span<float> samples) = 0;
 };
 
-/// The machine's speakers; null when it has none. One output can be open at a time.
+/// The machine's speakers; null when it has none. One of them can be open at a time; loopbacks are
+/// the game's own mixer, and as many as wanted.
 std::shared_ptr<AudioOutput> OpenAudioDevice();
 std::shared_ptr<AudioLoopback> OpenAudioLoopback();
 

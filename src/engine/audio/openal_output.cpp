@@ -5,109 +5,98 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
-#include <cmath>
-#include <map>
+#include <mutex>
+#include <thread>
 
-#include "engine/audio/audio_output.h"
+#include "engine/audio/voice_mixer.h"
 
 namespace engine {
 namespace {
 
-/// The voices of one OpenAL device. Distance and direction arrive already worked out, as levels.
-template <class Interface>
-class OpenAlOutput : public Interface {
+constexpr size_t kBufferCount = 4;
+constexpr size_t kBufferFrames = 256;  // 8 ms: the four of them are what a sound can be late by.
+constexpr auto kPollInterval = std::chrono::milliseconds(2);
+
+/// The machine's speakers, fed from a mixer of the game's own by a thread that keeps a few short
+/// buffers queued on one OpenAL source.
+class StreamedOutput : public AudioOutput {
 public:
-    OpenAlOutput(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {
+    StreamedOutput(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {
         alcMakeContextCurrent(_context);
-        alDistanceModel(AL_NONE);
-        for (Voice& voice : _voices) {
-            alGenSources(1, &voice.source);
-            alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
-        }
+        alGenSources(1, &_source);
+        alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        alGenBuffers(kBufferCount, _buffers.data());
+        for (const ALuint buffer : _buffers) Fill(buffer);
+        alSourceQueueBuffers(_source, kBufferCount, _buffers.data());
+        alSourcePlay(_source);
+        _feeder = std::jthread([this](const std::stop_token& stop) { Feed(stop); });
     }
 
-    ~OpenAlOutput() override {
-        for (const Voice& voice : _voices) alDeleteSources(1, &voice.source);
-        for (const auto& [samples, buffer] : _buffers) alDeleteBuffers(1, &buffer);
+    ~StreamedOutput() override {
+        _feeder.request_stop();
+        _feeder.join();
+        alSourceStop(_source);
+        alDeleteSources(1, &_source);
+        alDeleteBuffers(kBufferCount, _buffers.data());
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(_context);
         alcCloseDevice(_device);
     }
 
-    void Play(size_t index, const SoundSamples& samples, bool loop, const AudioOutput::Levels& levels) override {
-        Stop(index);
-        Voice& voice = _voices[index];
-        alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(BufferFor(samples)));
-        alSourcei(voice.source, AL_LOOPING, loop);
-        voice.samples = samples;
-        voice.held = true;
-        Adjust(index, levels);
+    void Play(size_t voice, const SoundSamples& samples, bool loop, const Levels& levels) override {
+        const std::scoped_lock lock(_mixing);
+        _mixer.Play(voice, samples, loop, levels);
     }
-
-    void Adjust(size_t index, const AudioOutput::Levels& levels) override {
-        Voice& voice = _voices[index];
-        alSourcef(voice.source, AL_GAIN, levels.gain);
-        alSource3f(voice.source, AL_POSITION, levels.pan, 0, -std::sqrt(std::max(1 - levels.pan * levels.pan, 0.0f)));
-        const bool held = levels.pitch <= 0;
-        if (!held) alSourcef(voice.source, AL_PITCH, levels.pitch);
-        if (held != voice.held) held ? alSourcePause(voice.source) : alSourcePlay(voice.source);
-        voice.held = held;
+    void Adjust(size_t voice, const Levels& levels) override {
+        const std::scoped_lock lock(_mixing);
+        _mixer.Adjust(voice, levels);
     }
-
-    void Stop(size_t index) override { alSourceStop(_voices[index].source); }
-
-protected:
-    ALCdevice* _device;
+    void Stop(size_t voice) override {
+        const std::scoped_lock lock(_mixing);
+        _mixer.Stop(voice);
+    }
 
 private:
-    struct Voice {
-        ALuint source = 0;
-        SoundSamples samples;  ///< Keeps the buffer that is attached to the source.
-        bool held = false;
-    };
-
-    ALuint BufferFor(const SoundSamples& samples) {
-        if (const auto known = _buffers.find(samples); known != _buffers.end()) return known->second;
-        DropForgottenBuffers();
-        ALuint& buffer = _buffers[samples];
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_MONO16, samples->data(), static_cast<ALsizei>(std::span(*samples).size_bytes()),
-                     kSampleRate);
-        return buffer;
-    }
-
-    void DropForgottenBuffers() {
-        std::erase_if(_buffers, [](const auto& entry) {
-            if (entry.first.use_count() > 1) return false;
-            alDeleteBuffers(1, &entry.second);
-            return true;
+    void Fill(ALuint buffer) {
+        std::array<float, 2 * kBufferFrames> mixed;
+        {
+            const std::scoped_lock lock(_mixing);
+            _mixer.Render(mixed);
+        }
+        std::array<int16_t, 2 * kBufferFrames> samples;
+        std::ranges::transform(mixed, samples.begin(), [](float sample) {
+            return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX));
         });
+        alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), sizeof(samples), kSampleRate);
     }
 
+    void Feed(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            ALint done = 0;
+            alGetSourcei(_source, AL_BUFFERS_PROCESSED, &done);
+            for (; done > 0; --done) {
+                ALuint buffer = 0;
+                alSourceUnqueueBuffers(_source, 1, &buffer);
+                Fill(buffer);
+                alSourceQueueBuffers(_source, 1, &buffer);
+            }
+            // A late turn of the thread lets the queue run dry, which stops the source.
+            ALint state = 0;
+            alGetSourcei(_source, AL_SOURCE_STATE, &state);
+            if (state != AL_PLAYING) alSourcePlay(_source);
+            std::this_thread::sleep_for(kPollInterval);
+        }
+    }
+
+    ALCdevice* _device;
     ALCcontext* _context;
-    std::array<Voice, AudioOutput::kVoiceCount> _voices;
-    std::map<SoundSamples, ALuint> _buffers;
+    ALuint _source = 0;
+    std::array<ALuint, kBufferCount> _buffers{};
+    std::mutex _mixing;
+    VoiceMixer _mixer;
+    std::jthread _feeder;
 };
-
-class OpenAlLoopback : public OpenAlOutput<AudioLoopback> {
-public:
-    using OpenAlOutput::OpenAlOutput;
-
-    void Render(std::span<float> samples) override {
-        alcRenderSamplesSOFT(_device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
-    }
-};
-
-template <class Output>
-std::shared_ptr<Output> Open(ALCdevice* device, std::vector<ALCint> attributes) {
-    if (!device) return nullptr;
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
-    if (ALCcontext* context = alcCreateContext(device, attributes.data()))
-        return std::make_shared<Output>(device, context);
-    alcCloseDevice(device);
-    return nullptr;
-}
 
 /// Looking for a device makes the sound libraries complain on the terminal about each that isn't there.
 class QuietTerminal {
@@ -130,13 +119,15 @@ private:
 
 std::shared_ptr<AudioOutput> OpenAudioDevice() {
     const QuietTerminal quiet;
-    return Open<OpenAlOutput<AudioOutput>>(alcOpenDevice(nullptr), {});
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) return nullptr;
+    const std::array<ALCint, 5> attributes{ALC_FREQUENCY, kSampleRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    if (ALCcontext* context = alcCreateContext(device, attributes.data()))
+        return std::make_shared<StreamedOutput>(device, context);
+    alcCloseDevice(device);
+    return nullptr;
 }
 
-std::shared_ptr<AudioLoopback> OpenAudioLoopback() {
-    return Open<OpenAlLoopback>(
-        alcLoopbackOpenDeviceSOFT(nullptr),
-        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate});
-}
+std::shared_ptr<AudioLoopback> OpenAudioLoopback() { return std::make_shared<VoiceMixer>(); }
 
 }  // namespace engine

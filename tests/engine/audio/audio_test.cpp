@@ -1,5 +1,6 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/limiter.h"
 #include "engine/audio/score.h"
 #include "support/test_game.h"
 
@@ -108,6 +109,27 @@ TEST_F(Audio, AFloodOfSoundsNeitherClipsNorStopsTheMusic) {
     for (int i = 0; i < 100; ++i) AudioSource::PlayAtPoint(music->Clip(), {});
     EXPECT_THAT(Listen().left, testing::AllOf(testing::Gt(0.5f), testing::Lt(1.001f)));
     EXPECT_TRUE(music->IsPlaying());
+}
+
+// Every gun at once, an explosion and the enemies' shots, all near the player's head: each is loud
+// enough alone to be heard at full level, and together they would pass full scale twice over.
+TEST_F(Audio, EveryGunAndAnExplosionAtOnceStayUnderFullScale) {
+    const Ref<AudioSource> source = AddSource();
+    std::vector<Ref<AudioClip>> clips = Assets::LoadAll<AudioClip>("weapons");
+    std::erase_if(clips, [](const Ref<AudioClip>& clip) { return !clip->AssetPath().ends_with("/shot"); });
+    for (const char* path : {"older_guns/minigun_shot", "sounds/enemy_shot", "sounds/enemy_shot_heavy"})
+        clips.push_back(Assets::Load<AudioClip>(path));
+    ASSERT_GE(clips.size(), 10u);
+    const Ref<AudioClip> explosion = Assets::Load<AudioClip>("sounds/explosion");
+    AudioSource::PlayAtPoint(explosion, {});
+    const Heard alone = Listen(0.5f);
+    EXPECT_GT(alone.left, 0.5f);
+
+    AudioSource::PlayAtPoint(explosion, {});
+    for (const Ref<AudioClip>& clip : clips) source->PlayOneShot(clip);
+    const Heard together = Listen(0.5f);
+    EXPECT_THAT(together.left, testing::AllOf(testing::Ge(alone.left), testing::Le(Limiter::kCeiling)));
+    EXPECT_LE(together.right, Limiter::kCeiling);
 }
 
 TEST(SilentAudio, KeepsTimeWithoutADevice) {

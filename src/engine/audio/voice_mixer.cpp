@@ -1,0 +1,74 @@
+#include "engine/audio/voice_mixer.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+constexpr size_t kGlideFrames = 64;
+// A sound in the middle is heard at this level in each ear, as it was before the game mixed its own
+// voices; to one side it is heard louder in that ear, at the same power in all.
+constexpr float kMiddleLevel = 0.5957f;
+constexpr float kSideLevel = kMiddleLevel * std::numbers::sqrt2_v<float>;
+}  // namespace
+
+VoiceMixer::Gains VoiceMixer::GainsOf(const Levels& levels) {
+    const float angle = std::numbers::pi_v<float> / 4 * (1 + std::clamp(levels.pan, -1.0f, 1.0f));
+    return {levels.gain * kSideLevel * std::cos(angle), levels.gain * kSideLevel * std::sin(angle)};
+}
+
+void VoiceMixer::Play(size_t index, const SoundSamples& samples, bool loop, const Levels& levels) {
+    Voice& voice = _voices[index];
+    voice = {.samples = samples, .loop = loop};
+    Adjust(index, levels);
+    voice.gains = voice.wanted;
+}
+
+void VoiceMixer::Adjust(size_t index, const Levels& levels) {
+    Voice& voice = _voices[index];
+    voice.held = levels.pitch <= 0;
+    if (!voice.held) voice.step = levels.pitch;
+    voice.wanted = GainsOf(levels);
+}
+
+void VoiceMixer::Render(std::span<float> samples) {
+    std::ranges::fill(samples, 0.0f);
+    for (Voice& voice : _voices) {
+        for (size_t start = 0; voice.samples && start < samples.size(); start += 2 * kGlideFrames) {
+            Mix(voice, samples.subspan(start, std::min(2 * kGlideFrames, samples.size() - start)));
+        }
+    }
+    _limiter.Process(samples);
+}
+
+/// Reads between samples along a straight line, and glides the gains to the wanted ones.
+void VoiceMixer::Mix(Voice& voice, std::span<float> block) {
+    if (voice.held) return;
+    const std::vector<int16_t>& samples = *voice.samples;
+    const size_t frames = block.size() / 2;
+    const float leftStep = (voice.wanted.left - voice.gains.left) / static_cast<float>(frames);
+    const float rightStep = (voice.wanted.right - voice.gains.right) / static_cast<float>(frames);
+    const auto count = static_cast<double>(samples.size());
+    for (size_t frame = 0; frame < frames; ++frame) {
+        if (voice.place >= count) {
+            if (!voice.loop || samples.empty()) {
+                voice.samples.reset();
+                return;
+            }
+            voice.place = std::fmod(voice.place, count);
+        }
+        const auto index = static_cast<size_t>(voice.place);
+        const size_t next = index + 1 < samples.size() ? index + 1 : 0;
+        const float after = next > 0 || voice.loop ? samples[next] : 0.0f;
+        const auto share = static_cast<float>(voice.place - static_cast<double>(index));
+        const float sample = (samples[index] + (after - samples[index]) * share) / INT16_MAX;
+        voice.gains.left += leftStep;
+        voice.gains.right += rightStep;
+        block[2 * frame] += sample * voice.gains.left;
+        block[2 * frame + 1] += sample * voice.gains.right;
+        voice.place += voice.step;
+    }
+    voice.gains = voice.wanted;
+}
+
+}  // namespace engine
