@@ -6,6 +6,7 @@
 #include <map>
 #include <numbers>
 #include <span>
+#include <utility>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/score.h"
@@ -20,6 +21,9 @@ constexpr float kVowelResonance = 6.0f;
 constexpr float kEchoTailRepeats = 4.0f;
 constexpr float kReverbTailSeconds = 0.8f;
 constexpr float kEndFadeSeconds = 0.004f;  // Keeps a cut-off tail from clicking.
+// Hertz: distortion and lopsided strikes leave the mix off centre, which would thump as each sound
+// starts and stops and leave other sounds less room. Far below the lowest note of any recipe.
+constexpr float kSteadyCutOff = 10.0f;
 
 size_t SampleCount(float seconds) { return static_cast<size_t>(std::lround(seconds * kRate)); }
 
@@ -211,6 +215,16 @@ void WrapAround(std::vector<float>& mix, size_t length) {
     mix.resize(length);
 }
 
+/// Takes away what the mix holds off centre, with a one-pole high-pass filter.
+void Centre(std::span<float> mix) {
+    const float keep = std::exp(-kTurn * kSteadyCutOff / kRate);
+    float input = 0.0f, output = 0.0f;
+    for (float& sample : mix) {
+        output = sample - input + keep * output;
+        input = std::exchange(sample, output);
+    }
+}
+
 void FadeEnd(std::span<float> mix) {
     const size_t length = std::min(SampleCount(kEndFadeSeconds), mix.size());
     for (size_t i = 0; i < length; ++i) {
@@ -251,6 +265,7 @@ std::vector<int16_t> Synthesise(const SoundRecipe& recipe) {
     for (const SoundLayer& layer : recipe.layers) MixLayer(recipe, layer, ++seed, mix);
     if (recipe.echo.y > 0.0f) AddEcho(mix, recipe.echo.x, recipe.echo.y);
     if (recipe.reverb > 0.0f) AddReverb(mix, recipe.reverb);
+    Centre(mix);
     FadeEnd(mix);
     if (recipe.loop > 0.0f) WrapAround(mix, std::max<size_t>(SampleCount(Duration(recipe)), 1));
     return ScaleToPeak(mix, recipe.peak);

@@ -174,9 +174,24 @@ TEST(SoundRecipes, ThatCantBeMadeAreRefusedOnLoading) {
     }
 }
 
+// A tone that reaches full level faster than a quarter of its own cycle starts with a click: the
+// heartbeat's thump and the notes of a tune. Noise has no cycle, and may snap.
+TEST(ShippedSounds, TonesRiseOverAtLeastAQuarterOfTheirCycle) {
+    TestGame game;
+    for (const Ref<AudioClip>& clip : Assets::LoadAll<AudioClip>("")) {
+        for (size_t i = 0; i < clip->layers.size(); ++i) {
+            const SoundLayer& layer = clip->layers[i];
+            if (layer.wave == Wave::Noise || layer.wave == Wave::Crackle) continue;
+            float lowest = std::numeric_limits<float>::max();
+            for (const Strike& strike : Strikes(*clip, layer)) lowest = std::min(lowest, strike.transposition);
+            EXPECT_GE(layer.attack, 0.25f / (layer.pitch.front() * lowest)) << clip->AssetPath() << ", layer " << i;
+        }
+    }
+}
+
 TEST(ShippedSounds, AreAudibleAndEndWithoutAClick) {
     TestGame game;
-    for (const Ref<AudioClip>& clip : Assets::LoadAll<AudioClip>("sounds")) {
+    for (const Ref<AudioClip>& clip : Assets::LoadAll<AudioClip>("")) {
         const std::vector<int16_t>& samples = *clip->Samples();
         double sum = 0, energy = 0;
         for (const double sample : samples) {
@@ -187,7 +202,7 @@ TEST(ShippedSounds, AreAudibleAndEndWithoutAClick) {
         SCOPED_TRACE(clip->AssetPath());
         EXPECT_NEAR(count / kSampleRate, clip->Length(), 0.001);
         EXPECT_GT(std::sqrt(energy / count), 0.015);
-        EXPECT_NEAR(sum / count, 0, 0.02);
+        EXPECT_NEAR(sum / count, 0, 0.002);
         if (clip->loop == 0) {
             EXPECT_EQ(samples.back(), 0);
         }
