@@ -29,6 +29,43 @@ TEST(MusicSetting, MutesTheMusicShowsOnItsButtonAndIsRemembered) {
     }
 }
 
+// What each voice plays, and how loud.
+struct VoiceRecorder : AudioOutput {
+    void Play(size_t voice, const SoundSamples& samples, bool, const Levels& levels) override {
+        voices[voice] = {samples, levels.gain};
+    }
+    void Adjust(size_t voice, const Levels& levels) override { voices[voice].second = levels.gain; }
+    void Stop(size_t voice) override { voices[voice] = {}; }
+
+    /// The gain at which a clip is heard, 0 when it isn't.
+    float GainOf(const char* clip) const {
+        const SoundSamples& samples = Assets::Load<AudioClip>(clip)->Samples();
+        float gain = 0;
+        for (const auto& [playing, level] : voices) gain += playing == samples ? level : 0;
+        return gain;
+    }
+
+    std::array<std::pair<SoundSamples, float>, kVoiceCount> voices;
+};
+
+TEST(MusicSetting, TheMenusHaveTheirOwnMusicUntilTheLevelStartsAndTheSwitchMutesBoth) {
+    const auto output = std::make_shared<VoiceRecorder>();
+    ServicesGame game({.platform = [&](Platform& platform) { platform.Provide<AudioOutput>(output); }});
+    game.AddServices(1);
+    const auto heard = [&] {
+        game.RunFrames(2);
+        return std::pair(output->GainOf("sounds/music/menu"), output->GainOf("sounds/music/desert"));
+    };
+    EXPECT_THAT(heard(), testing::Pair(testing::Gt(0.4f), 0));
+    SoundManagement::Instance()->DisableMusic();
+    EXPECT_THAT(heard(), testing::Pair(0, 0));
+
+    EventManager::StartLevel();
+    EXPECT_THAT(heard(), testing::Pair(0, 0));
+    SoundManagement::Instance()->EnableMusic();
+    EXPECT_THAT(heard(), testing::Pair(0, testing::Gt(0.4f)));
+}
+
 TEST(DeviceAids, StartUpSetsTheFrameRateAndTheLagSimulationDropsItForAWhile) {
     struct Social : SocialNetwork {
         void Initialize() override { ++starts; }

@@ -25,6 +25,7 @@ void AudioSource::Describe(Type<AudioSource>& type) {
         .Operation<&AudioSource::Play>("Play")
         .Operation<&AudioSource::PlayDelayed>("PlayDelayed")
         .Operation<&AudioSource::PlayAtFullVolume>("PlayOneShot")
+        .Operation<&AudioSource::PlayLooping>("PlayLooping")
         .Operation<&AudioSource::Stop>("Stop")
         .Operation<&AudioSource::SetVolume>("SetVolume");
 }
@@ -47,6 +48,10 @@ void AudioSource::PlayDelayed(float seconds) {
 
 void AudioSource::PlayOneShot(Ref<AudioClip> clip, float volumeScale) {
     Use<AudioSystem>().Start({.clip = clip, .source = this, .volumeScale = volumeScale});
+}
+
+void AudioSource::PlayLooping(Ref<AudioClip> clip) {
+    Use<AudioSystem>().Start({.clip = clip, .source = this, .loop = true});
 }
 
 void AudioSource::Stop() { Use<AudioSystem>().StopAll(*this); }

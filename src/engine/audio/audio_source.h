@@ -35,6 +35,8 @@ public:
     void PlayDelayed(float seconds);
     /// Plays a clip once, over whatever else it is playing.
     void PlayOneShot(Ref<AudioClip> clip, float volumeScale = 1);
+    /// Plays a clip over and over, over whatever else it is playing, until `Stop`.
+    void PlayLooping(Ref<AudioClip> clip);
     /// Stops its own clip and its one-shots.
     void Stop();
     /// The same with and without a sound device.
