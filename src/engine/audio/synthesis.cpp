@@ -19,6 +19,7 @@ constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
 constexpr int kControlBlock = 16;  // Samples between two readings of a sweep.
 constexpr float kVowelResonance = 6.0f;
 constexpr float kEchoTailRepeats = 4.0f;
+constexpr float kEchoCutOff = 2000.0f;  // Hertz, of the low-pass that each repeat goes through.
 constexpr float kReverbTailSeconds = 0.8f;
 constexpr float kEndFadeSeconds = 0.004f;  // Keeps a cut-off tail from clicking.
 // Hertz: distortion and lopsided strikes leave the mix off centre, which would thump as each sound
@@ -187,9 +188,16 @@ void MixLayer(const SoundRecipe& recipe, const SoundLayer& layer, uint32_t seed,
     }
 }
 
+/// Each repeat comes back duller than the one before, as from a far wall: repeats of the whole band
+/// ring like a tin can.
 void AddEcho(std::span<float> mix, float seconds, float feedback) {
     const size_t delay = std::max<size_t>(SampleCount(seconds), 1);
-    for (size_t i = delay; i < mix.size(); ++i) mix[i] += mix[i - delay] * feedback;
+    const float dulling = 1.0f - std::exp(-kTurn * kEchoCutOff / kRate);
+    float echo = 0.0f;
+    for (size_t i = delay; i < mix.size(); ++i) {
+        echo += (mix[i - delay] - echo) * dulling;
+        mix[i] += echo * feedback;
+    }
 }
 
 /// Damped echoes of unrelated lengths, which blur into a room.

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/limiter.h"
 #include "engine/audio/score.h"
+#include "engine/audio/synthesis.h"
 #include "support/test_game.h"
 
 using namespace engine;
@@ -172,6 +173,23 @@ TEST(SoundRecipes, ThatCantBeMadeAreRefusedOnLoading) {
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)))
             << layer;
     }
+}
+
+// An echo of the whole band, repeat after repeat, rings like a tin can.
+TEST(Synthesis, EachRepeatOfAnEchoIsDullerThanTheOneBefore) {
+    const SoundRecipe recipe{.layers = {{.wave = Wave::Noise, .length = 0.02f}}, .echo = {0.1f, 0.6f}};
+    const std::vector<int16_t> samples = Synthesise(recipe);
+    std::vector<float> brightness;  // The share of the energy in the steps between samples, which the highs make.
+    for (int repeat = 0; repeat < 4; ++repeat) {
+        const auto start = static_cast<size_t>(repeat * kSampleRate / 10);
+        double energy = 0, steps = 0;
+        for (size_t i = start + 1; i < start + kSampleRate / 50; ++i) {
+            energy += double(samples[i]) * samples[i];
+            steps += double(samples[i] - samples[i - 1]) * (samples[i] - samples[i - 1]);
+        }
+        brightness.push_back(static_cast<float>(steps / energy));
+    }
+    for (size_t i = 1; i < brightness.size(); ++i) EXPECT_LT(brightness[i], 0.7f * brightness[i - 1]) << "repeat " << i;
 }
 
 // A tone that reaches full level faster than a quarter of its own cycle starts with a click: the
