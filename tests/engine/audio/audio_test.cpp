@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/limiter.h"
@@ -204,6 +206,52 @@ TEST(ShippedSounds, TonesRiseOverAtLeastAQuarterOfTheirCycle) {
             for (const Strike& strike : Strikes(*clip, layer)) lowest = std::min(lowest, strike.transposition);
             EXPECT_GE(layer.attack, 0.25f / (layer.pitch.front() * lowest)) << clip->AssetPath() << ", layer " << i;
         }
+    }
+}
+
+/// Decibels of the loudest 0.4 s, weighted as the ear hears: the highs count more, the deep lows less.
+double Loudness(const std::vector<int16_t>& samples) {
+    struct Biquad {
+        double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        double operator()(double x) {
+            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = std::exchange(x1, x);
+            y2 = std::exchange(y1, y);
+            return y;
+        }
+    };
+    const auto tuned = [](double hertz, double q) {
+        const double k = std::tan(std::numbers::pi * hertz / kSampleRate);
+        return std::tuple(k, 1 + k / q + k * k, q);
+    };
+    const auto [ks, as, qs] = tuned(1682, 0.7072);
+    const double high = std::pow(10, 4.0 / 20), middle = std::pow(high, 0.5);
+    Biquad shelf{(high + middle * ks / qs + ks * ks) / as, 2 * (ks * ks - high) / as,
+                 (high - middle * ks / qs + ks * ks) / as, 2 * (ks * ks - 1) / as, (1 - ks / qs + ks * ks) / as};
+    const auto [kh, ah, qh] = tuned(38, 0.5);
+    Biquad lowCut{1, -2, 1, 2 * (kh * kh - 1) / ah, (1 - kh / qh + kh * kh) / ah};
+    const size_t window = 2 * kSampleRate / 5;
+    std::vector<double> energy;
+    for (const int16_t sample : samples) energy.push_back(std::pow(lowCut(shelf(double(sample) / INT16_MAX)), 2));
+    double sum = 0, loudest = 0;
+    for (size_t i = 0; i < energy.size(); ++i) {
+        sum += energy[i] - (i >= window ? energy[i - window] : 0);
+        loudest = std::max(loudest, sum);
+    }
+    return 10 * std::log10(loudest / window);
+}
+
+// Whichever gun the player holds, its shot is as loud as the pistol's, and louder than the enemies'.
+TEST(ShippedSounds, ThePlayersGunsShareOneLoudnessAboveTheEnemies) {
+    TestGame game;
+    const double pistol = Loudness(*Assets::Load<AudioClip>("weapons/pistol/shot")->Samples());
+    for (const char* gun : {"smg", "assault_rifle", "revolver", "shotgun", "hunting_rifle"}) {
+        EXPECT_NEAR(Loudness(*Assets::Load<AudioClip>(fmt::format("weapons/{}/shot", gun))->Samples()), pistol, 0.5)
+            << gun;
+    }
+    const double crossbow = Loudness(*Assets::Load<AudioClip>("weapons/crossbow/shot")->Samples());
+    for (const char* enemy : {"sounds/enemy_shot", "sounds/enemy_shot_heavy"}) {
+        EXPECT_LT(Loudness(*Assets::Load<AudioClip>(enemy)->Samples()), std::min(pistol, crossbow) - 0.5) << enemy;
     }
 }
 
