@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 constexpr size_t kGlideFrames = 64;
-// A sound in the middle is heard at this level in each ear, as it was before the game mixed its own
-// voices; to one side it is heard louder in that ear, at the same power in all.
+// A sound in the middle is heard at this level in each ear, 4.5 dB under its samples, which leaves a
+// few sounds room before the limiter; to one side it is louder in that ear, at the same power.
 constexpr float kMiddleLevel = 0.5957f;
 constexpr float kSideLevel = kMiddleLevel * std::numbers::sqrt2_v<float>;
 }  // namespace
