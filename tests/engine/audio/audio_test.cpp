@@ -114,8 +114,8 @@ TEST_F(Audio, AFloodOfSoundsNeitherClipsNorStopsTheMusic) {
     EXPECT_TRUE(music->IsPlaying());
 }
 
-// Every gun at once, an explosion and the enemies' shots, all near the player's head: each is loud
-// enough alone to be heard at full level, and together they would pass full scale twice over.
+// Every gun at once, two explosions and the enemies' shots, all at the player's head: each is heard
+// unchanged alone, and their peaks add up to five times full scale.
 TEST_F(Audio, EveryGunAndAnExplosionAtOnceStayUnderFullScale) {
     const Ref<AudioSource> source = AddSource();
     std::vector<Ref<AudioClip>> clips = Assets::LoadAll<AudioClip>("weapons");
