@@ -28,12 +28,17 @@ void EconomicsAnimatedTextView::Describe(engine::Type<EconomicsAnimatedTextView>
 void EconomicsAnimatedTextView::ChangeView(int value) {
     _targetValue = value;
     _step = std::max(std::abs(value - _currentValue) / std::max(_stepDiv, 1), 1);
-    EconomicsTextView::ChangeView(_currentValue);
+    Show();
 }
 
 void EconomicsAnimatedTextView::PhysicsStep() {
     if (_currentValue == _targetValue) return;
     _currentValue += engine::Clamp(_targetValue - _currentValue, -_step, _step);
+    Show();
+}
+
+void EconomicsAnimatedTextView::Show() {
+    *lastShown = _currentValue;
     EconomicsTextView::ChangeView(_currentValue);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/run_scoped.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -26,15 +27,20 @@ private:
     engine::Ref<engine::Text> _text;
 };
 
-/// Counts up or down to the balance.
+/// Counts up or down to the balance. A new one, in the next scene, goes on from what the last one showed, so
+/// that no count starts again from an older figure; the first of a run counts up from 0.
 class EconomicsAnimatedTextView : public EconomicsTextView {
 public:
     static void Describe(engine::Type<EconomicsAnimatedTextView>& type);
 
+    void Wake() override { _currentValue = *lastShown; }
     void PhysicsStep() override;
 
 private:
     void ChangeView(int value) override;
+    void Show();
+
+    static inline engine::RunScoped<int> lastShown{0};
 
     int _stepDiv = 1;  ///< The physics steps that a count takes.
     int _step = 0;

@@ -81,6 +81,25 @@ TEST_F(EndScreens, EveryWayOutOfAWinPaysItsEarningsOnce) {
     }
 }
 
+TEST_F(EndScreens, TheBalanceCountsOnIntoTheNextLevelAndNeverBack) {
+    game.SaveBalance(560);
+    Win(1);
+    std::vector<int> shown;
+    const auto watch = [&] {
+        const engine::Ref<engine::SceneObject> counter = engine::FindObject("**/Menus/Balance/Value");
+        const int value = std::stoi(counter->Get<engine::Text>()->GetText());
+        if (shown.empty() || shown.back() != value) shown.push_back(value);
+        return false;
+    };
+    game.Press("Win/Buttons/Collect");
+    watch();
+    const EventCounter loads(engine::Scenes::Loaded());
+    game.RunUntil([&] { return watch() || loads.Count() > 0; }, 5);
+    game.RunUntil(watch, 2);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+    EXPECT_EQ(shown.back(), 710);
+}
+
 TEST_F(EndScreens, ClosingTheGameOnAWinGivesWhatIsOwedOnce) {
     for (const float seconds : {0.2f, 4.0f}) {
         for (const char* key : {"@economics", "item_smg", "keys", "key_case_obtain"}) Saves::SaveSystem::Clear(key);
