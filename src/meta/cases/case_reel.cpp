@@ -121,8 +121,12 @@ void CaseReel::ResetData() {
 
     _prizeGrowth.Kill();
     if (!_finalItemViewObject) return;
-    if (_selectedReel->ItemObject) _selectedReel->ItemObject->SetParent(_selectedReel->MeshPivot());
-    _finalItemViewObject->SetActive(false);
+    // Back to the pose it took from the pivot first, so that the prize leaves it as it came, not enlarged and turned.
+    engine::SceneObject& holder = *_finalItemViewObject;
+    holder.SetWorldPose(_selectedReel->MeshPivot().WorldPose());
+    holder.SetLocalScale(engine::Vec3::One());
+    if (holder.ChildCount() > 0) holder.Child(0).SetParent(_selectedReel->MeshPivot());
+    holder.SetActive(false);
 }
 
 void CaseReel::Initialize(const OpenCaseData& data) {

@@ -249,6 +249,21 @@ TEST_F(CasesTest, AShortListOfOutfitsIsRepeatedAlongTheStrip) {
     }
 }
 
+TEST_F(CasesTest, AResetGivesThePrizeBackToItsCellAsItCame) {
+    Launch();
+    Reel().Prepare({1, Predict::Item, 10, Common});
+    const engine::Ref<engine::SceneObject> prize = Reel().PrizeCell()->ItemObject;
+    const engine::Vec3 position = prize->LocalPosition(), scale = prize->LocalScale();
+    RunReel();
+    game.RunSeconds(1.5f);
+    ASSERT_NE(prize->Parent(), &Reel().PrizeCell()->MeshPivot());
+
+    Reel().ResetData();
+    EXPECT_EQ(prize->Parent(), &Reel().PrizeCell()->MeshPivot());
+    EXPECT_THAT(prize->LocalPosition(), IsNear(position, 0.01f));
+    EXPECT_THAT(prize->LocalScale(), IsNear(scale, 0.001f));
+}
+
 TEST_F(CasesTest, MoneyAfterAWinArrivesWithTheCoinsAndNeverJoinsThePools) {
     Launch();
     EventManager::SendWinLevel();
