@@ -145,6 +145,8 @@ TEST_F(EndScreens, ADeathOffersAReviveAtNormalSpeedUntilTheCountdownEnds) {
     const EventCounter playerRevives(EventManager::onPlayerRevive), hostageRevives(EventManager::onHostageRevive);
     game.Find<PlayerBody>()->GetDamage(999);
     TimeController::Instance()->ChangeTime(0.05f);
+    game.RunUntil([&] { return game.IsShown("Lose/Offer/Clock"); });
+    EXPECT_FALSE(game.IsShown("Lose/Skull"));  // It would show through the timer.
     game.Press("Lose/**/Revive");
     game.WatchAdvert();
     EXPECT_GT(game.Find<PlayerBody>()->Health().currentValue, 0);
@@ -160,6 +162,7 @@ TEST_F(EndScreens, ADeathOffersAReviveAtNormalSpeedUntilTheCountdownEnds) {
     EventManager::SendHostageDie();
     game.RunSeconds(7.5f);
     EXPECT_FALSE(game.CanPress("Lose/**/Revive"));
+    EXPECT_TRUE(game.IsShown("Lose/Skull"));
     game.Press("Lose/Restart");
     EXPECT_TRUE(NextSceneLoads());
     EXPECT_EQ(game.Balance(), 30);
