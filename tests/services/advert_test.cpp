@@ -1,4 +1,5 @@
 #include "engine/platform/house_adverts.h"
+#include "engine/ui/text.h"
 #include "foundation/shell/event_manager.h"
 #include "services/ads/ad_network_init.h"
 #include "services/ads/availability.h"
@@ -198,6 +199,9 @@ TEST_F(Adverts, AnInterstitialStopsTheGameUntilItIsClosedAndNeverComesOnTheFirst
     InterstitialAd::Instance()->ShowWithLimitation(2, "after_win");
     game.RunSeconds(1);
     EXPECT_EQ(engine::Time::Scale(), 0);
+    game.RunSeconds(10);
+    // Nothing goes on by itself, and the words say so.
+    EXPECT_THAT(game.Find<engine::Text>("Advert/Note")->GetText(), testing::HasSubstr("Close it"));
     game.TapOn("Advert/Close");
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_THAT(game.TakeEvents(), ElementsAre("video_ads_available interstitial after_win success false",
