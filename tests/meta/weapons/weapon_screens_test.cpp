@@ -1,4 +1,5 @@
 #include "foundation/shell/save_system.h"
+#include "meta/ui-kit/navigation.h"
 #include "meta/weapons/weapon_appliers.h"
 #include "meta/weapons/weapon_upgrade_view.h"
 #include "player/control/player.h"
@@ -114,6 +115,30 @@ TEST(WeaponScreens, AnInformationScreenWritesOutTheComparedWeapon) {
     EXPECT_FALSE(game.IsShown("Unlock/**/Damage/**/Compared"));
     view.ChangeWeapon(engine::Assets::Load<WeaponBaseItem>("armoury/pistol/stats"));
     EXPECT_EQ(game.TextOf("Unlock/**/Damage/**/Value"), "36");
+}
+
+TEST(WeaponScreens, TheHeroOfTheSplashAndOfTheOutfitsHoldsTheEquippedWeapon) {
+    const auto heldBy = [](engine::SceneObject& hero) {
+        std::vector<std::string> held;
+        for (const engine::SceneObject* weapon : hero.Find("**/Weapon")->Children()) {
+            if (weapon->IsActiveSelf()) held.push_back(weapon->Name());
+        }
+        return held;
+    };
+    for (const std::string equipped : {"pistol", "smg"}) {
+        MenusGame game;
+        SaveSystem::Save(1, "item_pistol");
+        SaveSystem::Save(3, "item_" + equipped);
+        game.Restart();
+        game.OpenScene("Splash");
+        game.RunFrames(3);
+        EXPECT_THAT(heldBy(game.Object("Splash/**/Hero")), testing::ElementsAre(equipped));
+
+        game.Add(R"({"components": {"Canvas": {}}, "children": [{"template": "menus/outfits"}]})");
+        game.Find<Navigation_Flow::Scripts::Navigation>("**/Outfits")->Open();
+        game.RunFrames(3);
+        EXPECT_THAT(heldBy(game.Object("**/Outfits/**/Hero")), testing::ElementsAre(equipped));
+    }
 }
 
 TEST(WeaponReloadSpeedChanger, StopsAtItsMaximum) {
