@@ -103,6 +103,8 @@ void CaseManager::Describe(engine::Type<CaseManager>& type) {
         .Field<&CaseManager::_addKeysButton>("_addKeysButton")
         .Field<&CaseManager::_hideObjects>("_hideObjects")
         .Field<&CaseManager::_showObjects>("_showObjects")
+        .Field<&CaseManager::_previousArrow>("_previousArrow")
+        .Field<&CaseManager::_nextArrow>("_nextArrow")
         .Field<&CaseManager::_adsGainKEyCount>("_adsGainKEyCount")
         .Field<&CaseManager::onOpenConcrete>("onOpenConcrete")
         .Operation<&CaseManager::AddCase>("AddCase")
@@ -238,6 +240,8 @@ void CaseManager::UpdateView() {
     _openButton->SetInteractable(owned && affordable);
     _openButton->ValidateInteractable();
     _addKeysButton->Object().SetActive(owned && !affordable && LevelManagement::RunningLevel() >= kFirstKeyOfferLevel);
+    if (_previousArrow) _previousArrow->SetActive(_scrollIndex > 0);
+    if (_nextArrow) _nextArrow->SetActive(_scrollIndex + 1 < std::ssize(_cases));
 }
 
 void CaseManager::Save() const { Saves::SaveSystem::Save(_saveData, SAVE_KEY); }

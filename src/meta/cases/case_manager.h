@@ -123,6 +123,7 @@ private:
     engine::Ref<engine::Text> _keyCountText;
     engine::Ref<BounceButton> _openButton, _addKeysButton;
     std::vector<engine::Ref<engine::SceneObject>> _hideObjects, _showObjects;
+    engine::Ref<engine::SceneObject> _previousArrow, _nextArrow;  ///< Shown only where they lead somewhere.
     int _adsGainKEyCount = 5;
 
     engine::Tween _scrollTween;

@@ -189,6 +189,21 @@ TEST_F(CasesTest, TheButtonsDependOnCasesKeysAndLevel) {
     }
 }
 
+TEST_F(CasesTest, TheArrowsShowOnlyWhereTheyLead) {
+    Launch();
+    OpenScreen();
+    const auto arrows = [&] { return std::pair(TapPoint("Previous").has_value(), TapPoint("Next").has_value()); };
+    EXPECT_EQ(arrows(), std::pair(false, true));
+    for (const auto& [tapped, shown] : {std::pair("Next", std::pair(true, true)),
+                                        {"Next", {true, false}},
+                                        {"Previous", {true, true}},
+                                        {"Previous", {false, true}}}) {
+        Tap(tapped);
+        game.RunSeconds(0.5f);
+        EXPECT_EQ(arrows(), shown) << tapped;
+    }
+}
+
 TEST_F(CasesTest, AnAdvertGivesFiveKeys) {
     Launch(3);
     Cases().AddCase(Common);
