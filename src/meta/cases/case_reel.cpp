@@ -51,7 +51,9 @@ engine::RectTransform& ReelCell::Rect() const { return engine::RectTransform::Of
 void ReelCell::ChangeColor(engine::Color color) { _image->SetColor(color); }
 
 void CaseReel::RarityMaterial::Describe(engine::Type<RarityMaterial>& type) {
-    type.Field<&RarityMaterial::rarity>("rarity").Field<&RarityMaterial::material>("material");
+    type.Field<&RarityMaterial::rarity>("rarity")
+        .Field<&RarityMaterial::material>("material")
+        .Field<&RarityMaterial::mesh>("mesh");
 }
 
 void CaseReel::Describe(engine::Type<CaseReel>& type) {
@@ -136,7 +138,7 @@ void CaseReel::Initialize(const OpenCaseData& data) {
         _selectedItem = _moneyData;
         onHasNoItems.Raise();
     }
-    for (const auto& renderer : _caseRenderers) renderer->SetSharedMaterial(GetMaterialByRarity(data.rarity));
+    ShowCase(data.rarity);
 
     const std::vector<engine::Ref<CustomItem>> fillers = DrawFillers(data.itemMoneyRatio);
     _selectedReel = _cells.at(std::ssize(_cells) + _selectedCellIndexReduce);
@@ -301,6 +303,15 @@ void CaseReel::PayMoney() {
     const int owed = std::exchange(_targetObtainMoney, 0);
     const engine::Ref<Economics> wallet = Economics::Instance();
     if (wallet && owed > 0) wallet->AddCurrency(_moneyIsPooled ? wallet->PopSeparate(kReelPool) : owed);
+}
+
+void CaseReel::ShowCase(CaseManager::Rarity rarity) {
+    const auto entry = std::ranges::find(_caseMaterials, rarity, &RarityMaterial::rarity);
+    for (const auto& renderer : _caseRenderers) {
+        renderer->SetSharedMaterial(GetMaterialByRarity(rarity));
+        const auto model = renderer.As<engine::MeshRenderer>();
+        if (entry != _caseMaterials.end() && entry->mesh && model) model->SetSharedMesh(entry->mesh);
+    }
 }
 
 engine::Ref<engine::Material> CaseReel::GetMaterialByRarity(CaseManager::Rarity rarity) const {

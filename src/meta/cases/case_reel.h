@@ -33,6 +33,7 @@ public:
 
         CaseManager::Rarity rarity = {};
         engine::Ref<engine::Material> material;
+        engine::Ref<engine::Mesh> mesh;  ///< The rarity's own chest; none keeps the model's.
     };
 
     static void Describe(engine::Type<CaseReel>& type);
@@ -65,6 +66,7 @@ private:
     using Navigation = Navigation_Flow::Scripts::Navigation;
 
     std::vector<engine::Ref<CustomItem>> DrawFillers(float itemShare) const;
+    void ShowCase(CaseManager::Rarity rarity);
     float StopPosition() const;
     void ShowFiller(ReelCell& cell, CustomItem& item, int moneyCount);
     void OfferMoney(int amount);

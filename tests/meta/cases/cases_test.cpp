@@ -1,7 +1,9 @@
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/platform/analytics.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
@@ -202,6 +204,19 @@ TEST_F(CasesTest, TheArrowsShowOnlyWhereTheyLead) {
         game.RunSeconds(0.5f);
         EXPECT_EQ(arrows(), shown) << tapped;
     }
+}
+
+TEST_F(CasesTest, EachRarityHasAChestOfItsOwnInTheListAndOnTheReel) {
+    Launch();
+    std::set<const engine::Mesh*> chests;
+    for (const auto& [rarity, card] : {std::pair(Common, "Common"), {Rare, "Rare"}, {Legendary, "Legendary"}}) {
+        const engine::Ref<engine::Mesh> chest =
+            game.Find<engine::MeshRenderer>(fmt::format("**/List/{}/Chest", card))->SharedMesh();
+        chests.insert(&*chest);
+        Reel().Prepare({0.5f, Predict::Money, 10, rarity});
+        EXPECT_EQ(game.Find<engine::MeshRenderer>("**/Reel/Chest")->SharedMesh(), chest) << card;
+    }
+    EXPECT_EQ(chests.size(), 3u);
 }
 
 TEST_F(CasesTest, AnAdvertGivesFiveKeys) {
