@@ -4,6 +4,8 @@
 #include "foundation/shell/event_manager.h"
 #include "foundation/shell/save_system.h"
 #include "foundation/shell/time_controller.h"
+#include "meta/cases/case_opening.h"
+#include "meta/cases/key_case_obtaining.h"
 #include "meta/economy/currency_controls.h"
 #include "meta/economy/currency_format.h"
 #include "meta/economy/currency_obtain_animation.h"
@@ -98,6 +100,16 @@ TEST_F(EndScreens, TheBalanceCountsOnIntoTheNextLevelAndNeverBack) {
     game.RunUntil(watch, 2);
     EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
     EXPECT_EQ(shown.back(), 710);
+}
+
+TEST_F(EndScreens, AWonCaseOpensItsScreenOnlyWhenTheButtonsHaveHadTimeToStopIt) {
+    Saves::SaveSystem::Save(KeyCaseObtaining::SaveData{0, 0}, KeyCaseObtaining::kSaveKey);
+    Saves::SaveSystem::Save(CaseOpening::SaveData{.keyCount = 1}, CaseOpening::SAVE_KEY);
+    Win(1);
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanPress("Win/Buttons/Collect"); }));
+    const float pressable = engine::Time::RealNow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("Cases"); }));
+    EXPECT_GE(engine::Time::RealNow() - pressable, 0.8f);
 }
 
 TEST_F(EndScreens, ClosingTheGameOnAWinGivesWhatIsOwedOnce) {
