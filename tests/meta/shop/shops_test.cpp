@@ -1,4 +1,6 @@
 #include "engine/render/renderer.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/slider.h"
 #include "foundation/shell/economics.h"
 #include "foundation/shell/save_system.h"
 #include "meta/shop/item_upgrades.h"
@@ -129,6 +131,28 @@ TEST(UpgradesShop, MoneyThatComesLaterBuysAShieldThatIsThereAtOnce) {
     EXPECT_EQ(game.TextOf("Upgrades/**/Shield/Title"), "Shield (2)");
     EXPECT_EQ(game.Find<PlayerBody>()->Shield().currentValue, 15);
     EXPECT_EQ(game.Saved("@Upgrade_shield"), R"({"Value":{"level":2,"greatLevel":1}})");
+}
+
+TEST(UpgradesShop, TheStepThatAFullBarAddsStandsAtTheBarsEnd) {
+    MenusGame game;
+    game.SaveBalance(1000);
+    game.EnterEmptyLevel();
+    game.Press("Start/Ways/Upgrades");
+    const auto shown = [&] {
+        return std::tuple(game.TextOf("Upgrades/**/Health/Values/Value"), game.TextOf("Upgrades/**/Health/**/Step"),
+                          game.Find<engine::Slider>("**/Upgrades/Body/Health/Progress")->Value());
+    };
+    EXPECT_EQ(shown(), std::tuple("200", "+25", 0.0f));
+    game.Press("Upgrades/**/Health/Buy");
+    EXPECT_EQ(shown(), std::tuple("200", "+25", 0.5f));
+    game.Press("Upgrades/**/Health/Buy");
+    EXPECT_EQ(shown(), std::tuple("225", "+25", 0.0f));
+
+    // Beside the buy button it would read as what each purchase adds.
+    const engine::Rect bar = engine::Interface::ScreenRect(game.Object("**/Upgrades/Body/Health/Progress"));
+    const engine::Rect step = engine::Interface::ScreenRect(game.Object("**/Upgrades/Body/Health/**/Step"));
+    EXPECT_GE(step.min.x, bar.max.x);
+    EXPECT_TRUE(step.min.y < bar.max.y && step.max.y > bar.min.y);
 }
 
 TEST(ButtonUpgradeAds, AppearsFromLevelThreeAndGivesALevelForEachAdvert) {
