@@ -44,7 +44,7 @@ void WeaponParameterView::UpdateView(const UpgradeValue& upgradeValue, int level
     _upgradeSlider->Object().SetActive(true);
     _compareSlider->Object().SetActive(false);
 
-    const float increase = upgradeValue.GetDifferenceOnUpgrade(level, isFastAtFirst);
+    const float increase = ShownIncrease(upgradeValue, level, isFastAtFirst);
     _addedValue->SetText(WithSign(increase));
     _addedValue->Object().SetActive(increase != 0);
     _compareValue->Object().SetActive(false);
@@ -84,6 +84,12 @@ void WeaponParameterView::ShowDifference(const UpgradeValue& from, const Upgrade
 void WeaponParameterView::UpdateTextView(const std::string& title, float value, float additionalValue) {
     _title->SetText(title + ":");
     _parameterValue->SetText(Written(value) + (additionalValue != 0 ? " (" + WithSign(additionalValue) + ")" : ""));
+}
+
+float WeaponParameterView::ShownIncrease(const UpgradeValue& upgradeValue, int level, bool isFastAtFirst) const {
+    const float increase = upgradeValue.GetDifferenceOnUpgrade(level, isFastAtFirst);
+    if (!_roundValue || increase == 0) return increase;
+    return std::floor(upgradeValue.GetNextValue(level, isFastAtFirst)) - std::floor(upgradeValue.currentValue);
 }
 
 std::string WeaponParameterView::Written(float value) const {

@@ -25,6 +25,9 @@ public:
     /// The same, but the value written out is the second one's.
     void UpdateBasicCompare(const UpgradeValue& upgradeValue, const UpgradeValue& compareValue, bool invertedSigns);
     void UpdateTextView(const std::string& title, float value, float additionalValue);
+    /// What the next step adds to the value as this row writes it: a row of whole numbers promises only the
+    /// whole units that the step brings (a magazine of 32 that gains 2.5 shows 34, so the step is +2).
+    float ShownIncrease(const UpgradeValue& upgradeValue, int level, bool isFastAtFirst) const;
 
     /// Celebrates the step that has led to `value`; `additionalValue` is what the next will add.
     void Animate(float additionalValue, const UpgradeValue& value, float delay);

@@ -198,12 +198,13 @@ void WeaponUpgradeView::Purchase(const char* paidWith) {
 
 void WeaponUpgradeView::PurchaseStep(WeaponBaseItem& weapon) {
     weapon.Update();
-    const auto nextIncrease = [&weapon](const WeaponBaseItem::UpgradeValue& stat) {
-        return stat.GetDifferenceOnUpgrade(weapon.UpgradeLevel(), weapon.FirstStarEasyUpgrade);
+    // As the rows write them, so that the pop-up and the rows promise the same.
+    const auto nextIncrease = [&weapon](const WeaponParameterView& row, const WeaponBaseItem::UpgradeValue& stat) {
+        return row.ShownIncrease(stat, weapon.UpgradeLevel(), weapon.FirstStarEasyUpgrade);
     };
-    const float damage = nextIncrease(weapon.Damage);
-    const float reload = nextIncrease(weapon.ReloadDuration);
-    const float ammo = nextIncrease(weapon.Ammo);
+    const float damage = nextIncrease(*_damage, weapon.Damage);
+    const float reload = nextIncrease(*_reloadDuration, weapon.ReloadDuration);
+    const float ammo = nextIncrease(*_ammoCount, weapon.Ammo);
 
     if (_fastUpgrade) {
         return ShowPopUp((damage != 0 ? WithSign(damage) + " Damage\n" : "") +

@@ -1,6 +1,7 @@
 #include "foundation/shell/save_system.h"
 #include "meta/ui-kit/navigation.h"
 #include "meta/weapons/weapon_appliers.h"
+#include "meta/weapons/weapon_parameter_view.h"
 #include "meta/weapons/weapon_upgrade_view.h"
 #include "player/control/player.h"
 #include "player/weapons/gun.h"
@@ -38,6 +39,28 @@ TEST(WeaponScreens, AQuickUpgradeCostsItsPriceOnceAndReachesTheGunInHand) {
     EXPECT_EQ(game.TextOf("Start/Quick/**/Buy/Action"), "evolve gun");
     EXPECT_EQ(game.TextOf("Start/Quick/**/Buy/Price"), "240$");
     EXPECT_FALSE(game.CanPress("Start/Quick/**/Buy") || game.IsShown("Start/Quick/**/Watch"));
+}
+
+TEST(WeaponScreens, ARowOfWholeNumbersPromisesWhatItsNumberAndTheGunGain) {
+    MenusGame game;
+    game.SaveBalance(5000);
+    SaveSystem::Save(EquipableItemData::ItemState::AvailableToEquip, "item_pistol");
+    SaveSystem::Save(EquipableItemData::ItemState::Equipped, "item_smg");
+    game.EnterEmptyLevel();
+    const auto row = [&](const std::string& stat, const std::string& part) {
+        return game.TextOf(fmt::format("Start/Quick/**/{}/Row/{}", stat, part));
+    };
+    // The magazine of 32 gains 2.5 and then 2.5 again: 34.5, then 37.
+    for (const auto& [promised, magazine] : {std::pair("+2", 34), {"+3", 37}}) {
+        EXPECT_EQ(row("Ammo", "Added/Text"), promised);
+        const int damage = std::stoi(row("Damage", "Value"));
+        const std::string damagePromised = row("Damage", "Added/Text");
+        game.Press("Start/Quick/**/Buy");
+        game.RunSeconds(1.5f);
+        EXPECT_EQ(std::stoi(row("Ammo", "Value")), magazine);
+        EXPECT_EQ(Held()->CurrentAmmoInfo.Get().CurrentInMagazine, magazine);
+        EXPECT_EQ(WithSign(static_cast<float>(std::stoi(row("Damage", "Value")) - damage)), damagePromised);
+    }
 }
 
 TEST(WeaponScreens, FromLevelThreeAnAdvertBuysWhatMoneyCannot) {
