@@ -117,6 +117,27 @@ TEST_F(CasesTest, TheSecondWinOffersACaseWhosePrizeIsWorn) {
         {"rarity": 2, "caseCount": 0}], "openCount": 1, "openUntilItemCount": 0})"));
 }
 
+TEST_F(CasesTest, TheNextCaseOpensOnlyOnceThePrizeHasGone) {
+    Launch();
+    Keys().AddFreeKey(2);
+    Cases().AddCase(Common);
+    Cases().AddCase(Common);
+    OpenScreen();
+    Tap("Open");
+    RunReel();
+    game.RunSeconds(1);
+    Tap("Collect");
+    // Else the next spin would start under the last prize, which would name the next one as it faded.
+    bool openWhilePrizeShown = false;
+    game.RunUntil([&] {
+        const bool prizeShown = engine::Interface::IsVisible(game.Object("**/Prize"));
+        openWhilePrizeShown |= prizeShown && TapPoint("Open");
+        return !prizeShown;
+    });
+    EXPECT_FALSE(openWhilePrizeShown);
+    EXPECT_TRUE(TapPoint("Open"));
+}
+
 TEST_F(CasesTest, GiftsFollowTheirCyclesAndACancelledOfferStaysShut) {
     Launch();
     game.Find<KeyCaseObtaining>()->CancelOpenCase();
