@@ -59,6 +59,10 @@ class Rope : public Component {
 public:
     static void Describe(Type<Rope>& type) { type.Field<&Rope::bell>("bell").Required(); }
 
+    std::string ContentProblem() const override {
+        return bell->swing.angle > 45 ? "is too short for its bell's swing" : "";
+    }
+
     Ref<Bell> bell;
 };
 
@@ -146,6 +150,8 @@ TEST_F(ContentTest, EveryFaultIsReportedWithItsFileAndPlace) {
         {R"({"template": "parts/loop"})", "parts/loop.json: children[0].template", "contains itself"},
         {R"({"template": "parts/torn"})", "parts/torn.json", "line 1"},
         {R"({"name": "A", "components": {"Rope": {}}})", "/A (Rope)", "needs its \"bell\""},
+        {R"({"name": "A", "components": {"Bell": {"swing": {"angle": 60}}, "Rope": {"bell": "."}}})", "/A (Rope)",
+         "too short"},
         {bell + R"({"swing": {"angle": "wide"}}}})", inScene + ".components.Bell.swing.angle", "expected a number"},
         {bell + R"({"swing": {"tone": "Middle"}}}})", ".swing.tone", "none of: Low High"},
         {bell + R"({"next": "B"}}})", ".next", "no object at \"B\""},

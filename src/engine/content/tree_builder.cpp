@@ -41,6 +41,12 @@ void CheckRequiredFields(Component& component, const Reader& scene) {
     });
 }
 
+void CheckForProblem(const Component& component, const Reader& scene) {
+    if (const std::string problem = component.ContentProblem(); !problem.empty()) {
+        scene.Fail(fmt::format("{} {}", component.DebugName(), problem));
+    }
+}
+
 /// Turns "a.b" and a value into {"a": {"b": value}}.
 Json Nest(std::string_view members, const Json& value) {
     const size_t dot = members.find('.');
@@ -66,8 +72,12 @@ std::unique_ptr<SceneObject> TreeBuilder::BuildScene(const Reader& objects) {
     TreeBuilder builder;
     builder.AddChildren(*scene, objects);
     builder.FillFields(*scene);
+    // A component may rely on the required fields of others when it looks for problems.
     scene->ForEachInTree([&](const SceneObject& object) {
         for (const auto& component : object._components) CheckRequiredFields(*component, objects);
+    });
+    scene->ForEachInTree([&](const SceneObject& object) {
+        for (const auto& component : object._components) CheckForProblem(*component, objects);
     });
     return scene;
 }

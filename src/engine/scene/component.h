@@ -49,6 +49,9 @@ public:
 
     /// Its fields have been filled from content: before `Wake`, and on inactive objects too.
     virtual void OnEdited() {}
+    /// What makes the content it was given unusable, if anything: asked of every component of a
+    /// scene once it is built, before anything wakes. A problem fails the load, naming the component.
+    virtual std::string ContentProblem() const { return {}; }
     /// Once, when its object is first active, even if this component is disabled.
     virtual void Wake() {}
     virtual void OnEnabled() {}
