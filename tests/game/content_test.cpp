@@ -1,8 +1,14 @@
+#include <filesystem>
+#include <fstream>
+
+#include "app/folders.h"
 #include "engine/content/asset.h"
 #include "engine/content/content_files.h"
 #include "support/test_game.h"
 
 namespace {
+
+using testing::HasSubstr;
 
 TEST(ShippedContentTest, EveryAssetAndTemplateLoads) {
     TestGame game;
@@ -22,6 +28,43 @@ TEST(ShippedContentTest, EverySceneLoadsAndRunsWithItsGizmos) {
         game.RunSeconds(0.5f);
         EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
         EXPECT_THAT(std::exchange(game.Warnings(), {}), testing::IsEmpty());
+    }
+}
+
+/// Each of these would otherwise stop a level halfway, or never let it end.
+TEST(ShippedContentTest, AFaultThatWouldBreakALevelIsRefusedWhereItIsWritten) {
+    const TemporaryFolder folder;
+    std::filesystem::copy(DefaultContentFolder(), folder.Path(), std::filesystem::copy_options::recursive);
+    using Use = std::function<void(TestGame&)>;
+    const Use placeVeteran = [](TestGame& game) { game.Add(R"({"template": "enemies/veteran"})"); };
+    const struct {
+        std::string file, from, to;
+        Use use;
+        std::string place, problem;
+    } cases[] = {
+        {"enemies/parts/severed.json", R"("ThighR", "ShinR"])", R"("ThighR"])", placeVeteran, "(BodyPartDestructor)",
+         "has 8 _originalBones, and the _bones of enemies/parts/severed"},
+        {"enemies/parts/severed.json", R"("ShinL",)", "null,", placeVeteran, "(BodyPartDestructor)",
+         "the _bones of enemies/parts/severed"},
+        {"enemies/parts/older.json", R"("enemies/parts/severed")", R"("enemies/parts/limb")", placeVeteran,
+         "(BodyPartDestructor)", "needs a DestructedBody on the root of enemies/parts/limb"},
+        {"enemies/parts/older.json", R"("**/ShinR")", "null", placeVeteran, "(BodyPartDestructor)",
+         R"(needs its "_originalBones")"},
+    };
+    for (const auto& [file, from, to, use, place, problem] : cases) {
+        SCOPED_TRACE(file + ": " + to);
+        const std::string path = folder.Path() + "/" + file;
+        std::stringstream original;
+        original << std::ifstream(path).rdbuf();
+        std::string changed = original.str();
+        ASSERT_NE(changed.find(from), std::string::npos);
+        std::ofstream(path) << changed.replace(changed.find(from), from.size(), to);
+        {
+            TestGame game({.contentFolder = folder.Path()});
+            EXPECT_THAT([&] { use(game); }, testing::ThrowsMessage<engine::ContentError>(
+                                                testing::AllOf(HasSubstr(place), HasSubstr(problem))));
+        }
+        std::ofstream(path) << original.str();
     }
 }
 

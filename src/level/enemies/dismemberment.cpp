@@ -1,5 +1,7 @@
 #include "level/enemies/dismemberment.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 
@@ -57,6 +59,14 @@ void DestructedBody::SetupBonesTransformation(const std::vector<Ref<SceneObject>
     }
 }
 
+bool DestructedBody::HasBones(size_t count) const {
+    if (_bones.size() < count) return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!_bones[i]) return false;
+    }
+    return true;
+}
+
 Ref<SceneObject> DestructedBody::Limb(BodyPart part) const {
     const std::array limbs = {L_Hand_Full, R_Hand_Full, L_Hand_Half, L_Hand_HalfRoot, R_Hand_Half, R_Hand_HalfRoot,
                               L_Leg_Full,  R_Leg_Full,  L_Leg_Half,  L_Leg_HalfRoot,  R_Leg_Half,  R_Leg_HalfRoot};
@@ -83,8 +93,22 @@ void DestructedBody::GETRB() { _rigidbodies = Object().GetAllInChildren<RigidBod
 
 void BodyPartDestructor::Describe(Type<BodyPartDestructor>& type) {
     type.Field<&BodyPartDestructor::_originalBones>("_originalBones")
+        .Required()
         .Field<&BodyPartDestructor::_destructedBodyReference>("_destructedBodyReference")
         .Operation<&BodyPartDestructor::Destroy>("Destroy");
+}
+
+std::string BodyPartDestructor::ContentProblem() const {
+    if (!_destructedBodyReference) return {};
+    const std::string& path = _destructedBodyReference->AssetPath();
+    const std::string copied = path.empty() ? "its inline _destructedBodyReference" : path;
+    const Ref<DestructedBody> body = _destructedBodyReference->Root().Get<DestructedBody>();
+    if (!body) return fmt::format("needs a DestructedBody on the root of {}", copied);
+    if (!body->HasBones(_originalBones.size())) {
+        return fmt::format("has {} _originalBones, and the _bones of {} don't give each of them one to pose",
+                           _originalBones.size(), copied);
+    }
+    return {};
 }
 
 bool BodyPartDestructor::WasMade(Cut cut) const {

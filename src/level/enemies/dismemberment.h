@@ -32,6 +32,8 @@ public:
 
     /// Poses its bones like these, index by index.
     void SetupBonesTransformation(const std::vector<engine::Ref<engine::SceneObject>>& bones);
+    /// Whether it has a bone for each of so many.
+    bool HasBones(size_t count) const;
     /// Shows a limb and throws it away from the target, or from the camera while it has none.
     void EnableBodyPart(BodyPart part);
     void SetTarget(engine::Ref<engine::SceneObject> target) override;
@@ -64,6 +66,8 @@ public:
     };
 
     static void Describe(engine::Type<BodyPartDestructor>& type);
+
+    std::string ContentProblem() const override;
 
     void Destroy(DestroyBodyPart cut);
 
