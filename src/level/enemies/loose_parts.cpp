@@ -59,7 +59,9 @@ void DestructibleBodyPart::Recovery() {
 
 void DestructibleBodyPartInvoker::Describe(Type<DestructibleBodyPartInvoker>& type) {
     type.Field<&DestructibleBodyPartInvoker::_destructibleBodyParts>("_destructibleBodyParts")
+        .Required()
         .Field<&DestructibleBodyPartInvoker::_toDisable>("_toDisable")
+        .Required()
         .Field<&DestructibleBodyPartInvoker::_forceCenter>("_forceCenter")
         .Required()
         .Field<&DestructibleBodyPartInvoker::_forceOffset>("_forceOffset")
@@ -74,9 +76,10 @@ void DestructibleBodyPartInvoker::Destruct() {
     for (const Ref<SceneObject>& object : _toDisable) object->SetActive(false);
     const Vec3 center = _forceCenter->Position() + _forceOffset;
     for (const Ref<DestructibleBodyPart>& piece : _destructibleBodyParts) {
+        if (!piece) continue;  // Torn off by an earlier blast.
         if (_justForce) {
             piece->JustForce(_force, center, _upwardModifier);
-        } else if (piece) {
+        } else {
             piece->DestroyBody(_force, center, _upwardModifier);
         }
     }

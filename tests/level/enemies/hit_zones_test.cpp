@@ -203,7 +203,22 @@ TEST(DestructibleBodyPart, IsThrownAndPutBackOrTornOffForGood) {
         ASSERT_EQ(static_cast<bool>(arm), justForce);
         if (arm) {
             EXPECT_EQ(arm->LocalPosition(), Vec3(0.5f, 0, 0));
+            arm->Destroy();
+            game.RunFrames();
         }
+        game.Find<DestructibleBodyPartInvoker>()->Destruct();  // With nothing left to throw.
+    }
+}
+
+TEST(DestructibleBodyPartInvoker, AnEmptySlotIsRefusedWhenTheSceneLoads) {
+    for (const char* field : {"_destructibleBodyParts", "_toDisable"}) {
+        Arena game;
+        const std::string robot = fmt::format(
+            R"({{"name": "Robot", "components": {{"DestructibleBodyPartInvoker": {{"_forceCenter": ".", "{}": [null]}}}}}})",
+            field);
+        EXPECT_THAT([&] { game.Add(robot); },
+                    testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(
+                        fmt::format(R"(/Robot (DestructibleBodyPartInvoker) needs its "{}")", field))));
     }
 }
 
