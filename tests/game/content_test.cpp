@@ -36,12 +36,15 @@ TEST(ShippedContentTest, AFaultThatWouldBreakALevelIsRefusedWhereItIsWritten) {
     const TemporaryFolder folder;
     std::filesystem::copy(DefaultContentFolder(), folder.Path(), std::filesystem::copy_options::recursive);
     using Use = std::function<void(TestGame&)>;
+    const auto load = [](std::string path) -> Use { return [path](TestGame&) { engine::Assets::LoadAny(path); }; };
     const Use placeVeteran = [](TestGame& game) { game.Add(R"({"template": "enemies/veteran"})"); };
     const struct {
         std::string file, from, to;
         Use use;
         std::string place, problem;
     } cases[] = {
+        {"weapons/fire_bottle/info.json", R"("AngularSpeed": 9)", R"("AngularSpeed": 9, "AnimThrowSpeed": 0)",
+         load("weapons/fire_bottle/info"), "fire_bottle/info.json: Throwing.AnimThrowSpeed", "must be from"},
         {"enemies/parts/severed.json", R"("ThighR", "ShinR"])", R"("ThighR"])", placeVeteran, "(BodyPartDestructor)",
          "has 8 _originalBones, and the _bones of enemies/parts/severed"},
         {"enemies/parts/severed.json", R"("ShinL",)", "null,", placeVeteran, "(BodyPartDestructor)",

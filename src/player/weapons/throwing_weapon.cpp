@@ -27,6 +27,7 @@ void ThrowingWeaponInfo::ThrowingInfo::Describe(engine::Type<ThrowingInfo>& type
         .Field<&ThrowingInfo::ObjectToSpawn>("ObjectToSpawn")
         .Field<&ThrowingInfo::ObjectToSpawnOffset>("ObjectToSpawnOffset")
         .Field<&ThrowingInfo::AnimThrowSpeed>("AnimThrowSpeed")
+        .Range(0.01, 100)  // It divides the throw's waits: at 0 the throw would never end.
         .Field<&ThrowingInfo::ThrowAudio>("ThrowAudio")
         .Field<&ThrowingInfo::ThrowCamForces>("ThrowCamForces");
 }
