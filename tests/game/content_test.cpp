@@ -37,6 +37,7 @@ TEST(ShippedContentTest, AFaultThatWouldBreakALevelIsRefusedWhereItIsWritten) {
     std::filesystem::copy(DefaultContentFolder(), folder.Path(), std::filesystem::copy_options::recursive);
     using Use = std::function<void(TestGame&)>;
     const auto load = [](std::string path) -> Use { return [path](TestGame&) { engine::Assets::LoadAny(path); }; };
+    const auto open = [](std::string scene) -> Use { return [scene](TestGame& game) { game.OpenScene(scene); }; };
     const Use placeVeteran = [](TestGame& game) { game.Add(R"({"template": "enemies/veteran"})"); };
     const struct {
         std::string file, from, to;
@@ -45,6 +46,8 @@ TEST(ShippedContentTest, AFaultThatWouldBreakALevelIsRefusedWhereItIsWritten) {
     } cases[] = {
         {"weapons/fire_bottle/info.json", R"("AngularSpeed": 9)", R"("AngularSpeed": 9, "AnimThrowSpeed": 0)",
          load("weapons/fire_bottle/info"), "fire_bottle/info.json: Throwing.AnimThrowSpeed", "must be from"},
+        {"scenes/Older Guns.json", R"("MaxBullets": 10)", R"("MaxBullets": 2147483647)", open("Older Guns"),
+         "Older Guns.json: objects[\"Gunner\"]", "OlderGun.MaxBullets: must be from"},
         {"enemies/parts/severed.json", R"("ThighR", "ShinR"])", R"("ThighR"])", placeVeteran, "(BodyPartDestructor)",
          "has 8 _originalBones, and the _bones of enemies/parts/severed"},
         {"enemies/parts/severed.json", R"("ShinL",)", "null,", placeVeteran, "(BodyPartDestructor)",

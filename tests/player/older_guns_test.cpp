@@ -74,6 +74,13 @@ TEST_F(OlderGuns, AShotgunScattersItsPelletsAndAnEmptyGunReloadsWithItsUpgrades)
     EXPECT_TRUE(gun.CanShoot);
 }
 
+TEST_F(OlderGuns, AnUpgradeOfAnySizeLeavesAMagazineOfSaneSize) {
+    Gun& pistol = Select(WeaponType::Pistol);
+    for (const int count : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -4})
+        pistol.AddMaxBulletCount(count);
+    EXPECT_EQ(counts, (decltype(counts){{500, 10}, {0, 10}, {6, 10}}));
+}
+
 TEST_F(OlderGuns, ABulletHurtsWhatItHitsOnceAndEnds) {
     Select(WeaponType::Revolver).Dispersion = 0;
     game.Object("Gunner/Camera").LookAt(game.Object("Targets/Dummy/Pivot/Torso").Position());

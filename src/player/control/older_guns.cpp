@@ -14,6 +14,7 @@
 #include "player/control/camera_move.h"
 #include "player/control/player.h"
 #include "player/surfaces/surface_manager.h"
+#include "player/weapons/projectile_weapon_info.h"
 
 using namespace engine;
 
@@ -29,6 +30,7 @@ constexpr float kMinigunInterval = 0.04f;
 constexpr float kSniperInterval = 0.6f;
 constexpr float kScopeFieldOfView = 20;
 constexpr float kOpenFieldOfView = 70;
+constexpr int kMostBullets = Vantor::Equipment::ProjectileWeaponInfo::ShootingInfo::kMostRounds;
 
 Ref<AudioClip> AnyOfFirst(size_t count, const std::vector<Ref<AudioClip>>& clips) {
     return clips.empty() ? nullptr : clips[Random().Index(std::min(count, clips.size()))];
@@ -52,6 +54,7 @@ void Gun::Describe(Type<Gun>& type) {
         .Field<&Gun::_flash>("_flash")
         .Required()
         .Field<&Gun::MaxBullets>("MaxBullets")
+        .Range(0, kMostBullets)
         .Field<&Gun::ShootBulletCount>("ShootBulletCount")
         .Range(0, 100)
         .Field<&Gun::Dispersion>("Dispersion")
@@ -118,7 +121,8 @@ void Gun::Recharge() {
 }
 
 void Gun::AddMaxBulletCount(int count) {
-    _currentMaxBullets = MaxBullets + count;
+    // An upgrade may promise any number, and the sum must neither overflow nor be a magazine of no sane size.
+    _currentMaxBullets = static_cast<int>(Clamp<int64_t>(int64_t{MaxBullets} + count, 0, kMostBullets));
     AnnounceBullets();
 }
 
