@@ -106,6 +106,15 @@ TEST_F(FeedbackTest, KillsCountDownAndCloseOnesMakeACombo) {
     EXPECT_EQ(combo->Alpha(), 0);
 }
 
+TEST_F(FeedbackTest, AnEntityThatCannotDieIsLeftUncountedWithAWarning) {
+    game.Add(R"({"name": "Statue", "components": {"AIEntity": {}}})");
+    Build(Travel::Route);
+    EXPECT_THAT(std::exchange(game.Warnings(), {}), testing::ElementsAre(testing::HasSubstr("/Statue isn't counted")));
+    EXPECT_EQ(TextOf("Level/Feedback/Enemies"), "3/3");
+    Kill({"A", "B", "C"});
+    EXPECT_EQ(TextOf("Level/Feedback/Enemies"), "0/3");
+}
+
 TEST_F(FeedbackTest, HeadshotsArePaidAtTheWin) {
     Build(Travel::Route, R"(, "HeadshotCounter._headshotReward": 20)");
     for (int i = 0; i < 3; ++i) HeadshotCounter::Instance()->AddHeadshotDone();

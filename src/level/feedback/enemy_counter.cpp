@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "foundation/shell/event_manager.h"
@@ -12,6 +13,12 @@
 void EnemyCounter::Wake() {
     _instance = this;
     Entities = engine::FindAllInScene<AIEntity>(engine::Inactive::Include);
+    // One that can't die would keep the count from ever reaching 0.
+    std::erase_if(Entities, [](const engine::Ref<AIEntity>& entity) {
+        if (entity->Body()) return false;
+        engine::LogWarning("{} isn't counted among the enemies: it has no Body", entity->Object().Path());
+        return true;
+    });
     Enemies = engine::FindAllInScene<Enemy>(engine::Inactive::Include);
     _currentEnemiesCount = _maxEnemiesCount = static_cast<int>(Entities.size() + Enemies.size());
     for (const engine::Ref<AIEntity>& entity : Entities) {
