@@ -7,6 +7,7 @@
 #include "foundation/shell/economics.h"
 #include "foundation/shell/time_controller.h"
 #include "level/enemies/enemy.h"
+#include "level/feedback/combo_counter.h"
 #include "level/feedback/enemy_pointers.h"
 #include "level/feedback/kill_rewards.h"
 #include "level/feedback/level_labels.h"
@@ -113,6 +114,19 @@ TEST_F(FeedbackTest, AnEntityThatCannotDieIsLeftUncountedWithAWarning) {
     EXPECT_EQ(TextOf("Level/Feedback/Enemies"), "3/3");
     Kill({"A", "B", "C"});
     EXPECT_EQ(TextOf("Level/Feedback/Enemies"), "0/3");
+}
+
+TEST_F(FeedbackTest, CountersWithoutTheServicesTheyReportToWarnOnceAndStayOutOfTheWay) {
+    game.Add(R"([{"name": "Combo", "components": {"CanvasGroup": {}, "Text": {},
+                                                  "EnemyComboKillCounter": {"_fadeElement": ".", "_counter": "."}}},
+                 {"name": "Headshots", "components": {"HeadshotCounter": {}}}])");
+    for (const bool enabled : {false, true}) game.Find<EnemyComboKillCounter>()->SetEnabled(enabled);
+    HeadshotCounter::Instance()->AddHeadshotDone();
+    EventManager::SendWinLevel();
+    game.RunFrames();
+    EXPECT_THAT(game.Warnings(),
+                testing::ElementsAre(testing::HasSubstr("/Combo (EnemyComboKillCounter) counts no combos"),
+                                     testing::HasSubstr("/Headshots (HeadshotCounter) pays no headshots")));
 }
 
 TEST_F(FeedbackTest, HeadshotsArePaidAtTheWin) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/log.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface_tweens.h"
@@ -28,7 +29,11 @@ void EnemyComboKillCounter::Describe(engine::Type<EnemyComboKillCounter>& type) 
 }
 
 void EnemyComboKillCounter::OnEnabled() {
-    EnemyCounter::Instance()->OnAnyKilled.Add(this, &EnemyComboKillCounter::OnDeath);
+    if (const auto counter = EnemyCounter::Instance()) {
+        counter->OnAnyKilled.Add(this, &EnemyComboKillCounter::OnDeath);
+    } else if (!std::exchange(_warnedOfNoCounter, true)) {
+        engine::LogWarning("{} counts no combos: the scene has no EnemyCounter", DebugName());
+    }
 }
 
 void EnemyComboKillCounter::OnDisabled() {

@@ -33,4 +33,5 @@ private:
     bool _isShown = false;
     int _deathCount = 0;
     engine::Tween _scaleTween;
+    bool _warnedOfNoCounter = false;
 };

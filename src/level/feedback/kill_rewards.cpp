@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/content/template.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/interface_tweens.h"
@@ -27,7 +28,11 @@ void HeadshotCounter::Describe(engine::Type<HeadshotCounter>& type) {
 void HeadshotCounter::OnEnabled() { EventManager::onLevelWon.Add(this, &HeadshotCounter::PayReward); }
 void HeadshotCounter::OnDisabled() { EventManager::onLevelWon.RemoveAll(*this); }
 
-void HeadshotCounter::PayReward() const { Economics::Instance()->Add(_headshotReward * _headshotCount, "headshot"); }
+void HeadshotCounter::PayReward() const {
+    const auto wallet = Economics::Instance();
+    if (!wallet) return engine::LogWarning("{} pays no headshots: the scene has no Economics", DebugName());
+    wallet->Add(_headshotReward * _headshotCount, "headshot");
+}
 
 void OverscreenInscription::Describe(engine::Type<OverscreenInscription>& type) {
     type.Field<&OverscreenInscription::_headshotEffect>("_headshotEffect")
