@@ -1,5 +1,6 @@
 #include "level/enemies/body_part.h"
 
+#include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "foundation/framework/entity.h"
@@ -61,6 +62,12 @@ Ref<Body> BodyPart::OwnBody() const { return _entity ? _entity->Body() : nullptr
 bool BodyPart::IsDead() const { return OwnBody() ? OwnBody()->IsDied() : _enemy->isDead; }
 
 void BodyPart::Collide(const DamageInfo& hit) {
+    if (!OwnBody() && !_enemy) {
+        if (!std::exchange(_warnedOfNoOwner, true)) {
+            LogWarning("{} ignores its hits: it belongs to no AIEntity with a Body, and has no _enemy", DebugName());
+        }
+        return;
+    }
     if (IsDead()) return;
     if (_protector && _protector->IsUnbroken()) return _protector->TakeDamage(hit);
 

@@ -59,4 +59,5 @@ private:
     Effect _effect;
     engine::Ref<Vantor::Hitbox> _hitBox;
     engine::Ref<Enemy> _enemy;
+    bool _warnedOfNoOwner = false;
 };

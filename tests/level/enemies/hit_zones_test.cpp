@@ -80,6 +80,16 @@ TEST(BodyPart, WithoutAnEntityItHurtsTheOlderEnemyAboveIt) {
     EXPECT_EQ(HeadshotsPaidAtAWin(), 1);
 }
 
+TEST(BodyPart, AZoneOfNobodyIgnoresItsHitsWithOneWarning) {
+    Arena game;
+    game.Add(
+        R"({"name": "Dummy", "components": {"Entity": {}, "Hitbox": {}, "BodyPart": {"_configs": {"fatal": true}}}})");
+    game.RunFrames();
+    for (int i = 0; i < 3; ++i) game.Shoot("Dummy", 30);
+    EXPECT_THAT(game.Warnings(), testing::ElementsAre(testing::HasSubstr("/Dummy (BodyPart) ignores its hits")));
+    EXPECT_EQ(HeadshotsPaidAtAWin(), 0);
+}
+
 TEST(Protector, AbsorbsHitsUntilItFliesOff) {
     Arena game;
     game.Place("Enemy", "enemies/armoured", kPost);
