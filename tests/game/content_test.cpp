@@ -39,6 +39,7 @@ TEST(ShippedContentTest, AFaultThatWouldBreakALevelIsRefusedWhereItIsWritten) {
     const auto load = [](std::string path) -> Use { return [path](TestGame&) { engine::Assets::LoadAny(path); }; };
     const auto open = [](std::string scene) -> Use { return [scene](TestGame& game) { game.OpenScene(scene); }; };
     const Use placeVeteran = [](TestGame& game) { game.Add(R"({"template": "enemies/veteran"})"); };
+    const Use placePlayer = [](TestGame& game) { game.Add(R"({"template": "player/player"})"); };
     const struct {
         std::string file, from, to;
         Use use;
@@ -48,6 +49,10 @@ TEST(ShippedContentTest, AFaultThatWouldBreakALevelIsRefusedWhereItIsWritten) {
          load("weapons/fire_bottle/info"), "fire_bottle/info.json: Throwing.AnimThrowSpeed", "must be from"},
         {"scenes/Older Guns.json", R"("MaxBullets": 10)", R"("MaxBullets": 2147483647)", open("Older Guns"),
          "Older Guns.json: objects[\"Gunner\"]", "OlderGun.MaxBullets: must be from"},
+        {"weapons/casing/ejected.json", R"("RigidBody": {"mass": 0.02, "angularDrag": 1},)", "", placePlayer,
+         "(ProjectileWeaponVFX)", "throws out its CasingPrefab, weapons/casing/ejected, which has no RigidBody"},
+        {"weapons/smg/dropped.json", R"("RigidBody": {"mass": 0.2, "angularDrag": 1},)", "", placePlayer,
+         "Smg (ProjectileWeaponVFX)", "throws out its MagazinePrefab, weapons/smg/dropped"},
         {"enemies/parts/severed.json", R"("ThighR", "ShinR"])", R"("ThighR"])", placeVeteran, "(BodyPartDestructor)",
          "has 8 _originalBones, and the _bones of enemies/parts/severed"},
         {"enemies/parts/severed.json", R"("ShinL",)", "null,", placeVeteran, "(BodyPartDestructor)",
@@ -58,7 +63,7 @@ TEST(ShippedContentTest, AFaultThatWouldBreakALevelIsRefusedWhereItIsWritten) {
          R"(needs its "_originalBones")"},
     };
     for (const auto& [file, from, to, use, place, problem] : cases) {
-        SCOPED_TRACE(file + ": " + to);
+        SCOPED_TRACE(file + ": " + from + " becomes " + to);
         const std::string path = folder.Path() + "/" + file;
         std::stringstream original;
         original << std::ifstream(path).rdbuf();

@@ -1,5 +1,7 @@
 #include "player/weapons/projectile_weapon_vfx.h"
 
+#include <fmt/core.h>
+
 #include "engine/physics/rigid_body.h"
 #include "foundation/framework/hierarchy.h"
 #include "foundation/framework/pooling.h"
@@ -81,6 +83,19 @@ void ProjectileWeaponVFX::Describe(engine::Type<ProjectileWeaponVFX>& type) {
         .Field<&ProjectileWeaponVFX::m_MagazineEjectionPoint>("m_MagazineEjectionPoint")
         .Field<&ProjectileWeaponVFX::m_LightEffect>("m_LightEffect")
         .Operation<&ProjectileWeaponVFX::TryAutoFillObjectReferences>("TryAutoFillObjectReferences");
+}
+
+std::string ProjectileWeaponVFX::ContentProblem() const {
+    // A casing and a magazine are thrown out as they leave their pools.
+    for (const auto& [field, thrown] : {std::pair{"CasingPrefab", m_VFXInfo->CasingEjection.CasingPrefab},
+                                        {"MagazinePrefab", m_VFXInfo->MagazineEjection.MagazinePrefab}}) {
+        if (thrown && !thrown->Root().Get<engine::RigidBody>()) {
+            const std::string& path = thrown->AssetPath();
+            return fmt::format("throws out its {}, {}, which has no RigidBody on its root", field,
+                               path.empty() ? "written inline" : path);
+        }
+    }
+    return {};
 }
 
 void ProjectileWeaponVFX::TryAutoFillObjectReferences() {

@@ -56,6 +56,7 @@ class ProjectileWeaponVFX : public PlayerComponent, public IEquipmentComponent {
 public:
     static void Describe(engine::Type<ProjectileWeaponVFX>& type);
 
+    std::string ContentProblem() const override;
     void OnDisabled() override;
 
     void Initialize(EquipmentItem& item) override;
