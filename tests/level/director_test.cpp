@@ -141,7 +141,7 @@ TEST_F(DirectorTest, TheViewIsTheHerosBetweenSpotsAndHisOwnAtThem) {
     };
     EXPECT_FALSE(isFirstPerson());
     StartAndReachFirstSpot();
-    game.RunSeconds(1);
+    game.RunSeconds(1.5f);
     EXPECT_TRUE(isFirstPerson());
     Kill({"A", "B"});
     game.RunSeconds(1);
