@@ -4,6 +4,10 @@
 #include "app/folders.h"
 #include "engine/content/asset.h"
 #include "engine/content/content_files.h"
+#include "engine/content/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/keep_on_screen.h"
+#include "level/director/transform_tools.h"
 #include "support/test_game.h"
 
 namespace {
@@ -77,6 +81,27 @@ TEST(ShippedContentTest, AFaultThatWouldBreakALevelIsRefusedWhereItIsWritten) {
         }
         std::ofstream(path) << original.str();
     }
+}
+
+// A bubble turned to face the camera, or a label drawn in the world, that the screen's edge cuts.
+TEST(ShippedContentTest, EveryBubbleAndLabelInTheWorldIsKeptOnTheScreen) {
+    TestGame game;
+    int labels = 0;
+    for (const std::string& path : engine::Assets::PathsIn("")) {
+        const auto* original = dynamic_cast<const engine::Template*>(&engine::Assets::LoadAny(path));
+        if (!original) continue;
+        std::vector<engine::Ref<engine::SceneObject>> shown;
+        for (const auto& bubble : original->Root().GetAllInChildren<LookCameraTransform>(engine::Inactive::Include))
+            shown.emplace_back(bubble->Object());
+        for (const auto& canvas : original->Root().GetAllInChildren<engine::Canvas>(engine::Inactive::Include)) {
+            if (canvas->GetMode() == engine::Canvas::Mode::World) shown.emplace_back(canvas->Object());
+        }
+        for (const auto& object : shown) {
+            EXPECT_TRUE(object->Get<engine::KeepOnScreen>()) << path << ": " << object->Name();
+            ++labels;
+        }
+    }
+    EXPECT_GE(labels, 4);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/render/light.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/interface_tree.h"
+#include "engine/ui/keep_on_screen.h"
 #include "engine/ui/text.h"
 #include "foundation/shell/economics.h"
 #include "foundation/shell/time_controller.h"
@@ -135,6 +137,34 @@ TEST_F(FeedbackTest, HeadshotsArePaidAtTheWin) {
     EXPECT_EQ(Economics::Instance()->FindSeparate("headshot").count, 0);
     EventManager::SendWinLevel();
     EXPECT_EQ(Economics::Instance()->FindSeparate("headshot").count, 60);
+}
+
+TEST_F(FeedbackTest, HeadshotPopupsStayOnTheScreenAndNeverCoverOneAnother) {
+    Build(Travel::Route);
+    StartAndReachFirstSpot();
+    game.RunSeconds(2);
+    const engine::Camera& camera = *engine::Camera::Showing();
+    const Vec3 head = game.Object("A").Position() + Vec3(0, 1.7f, 0);
+    OverscreenInscription::Instance()->SendHeadshot(head);
+    game.RunFrames(3);
+    OverscreenInscription::Instance()->SendHeadshot(head);
+    OverscreenInscription::Instance()->SendHeadshot(camera.ScreenToWorldPoint({10, 1900, 10}));
+    const engine::SceneObject& popups = game.Object("Level/Feedback/Popups");
+    ASSERT_EQ(popups.ChildCount(), 3);
+    const engine::Rect screen = {{}, engine::Screen::kSize};
+    for (int frame = 0; frame < 50; ++frame) {
+        game.RunFrames();
+        std::vector<engine::Rect> shown;
+        for (const engine::SceneObject* popup : popups.Children())
+            shown.push_back(*engine::KeepOnScreen::ShownRect(*popup));
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(engine::Overlap(shown[i], screen), shown[i]) << "popup " << i << " at frame " << frame;
+            for (size_t j = 0; j < i; ++j) {
+                EXPECT_TRUE(engine::IsEmpty(engine::Overlap(shown[i], shown[j])))
+                    << i << " on " << j << " at " << frame;
+            }
+        }
+    }
 }
 
 TEST_F(FeedbackTest, OnlyAnEnemyOutOfViewHasAnArrowAtHisEdge) {

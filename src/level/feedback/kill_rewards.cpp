@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/interface_tree.h"
 #include "engine/ui/interface_tweens.h"
+#include "engine/ui/keep_on_screen.h"
 #include "engine/ui/text.h"
 #include "foundation/shell/economics.h"
 #include "foundation/shell/event_manager.h"
@@ -17,6 +19,14 @@ constexpr float kDropFadeDelay = 0.25f;
 constexpr float kDropFadeSeconds = 0.5f;
 constexpr float kDropRise = 1;
 constexpr float kHitEffectSeconds = 1;
+constexpr float kFullScale = 1;  // What a popup grows to.
+
+engine::Rect FullSizeRect(const engine::SceneObject& popup) {
+    const engine::Rect now = engine::KeepOnScreen::ShownRect(popup).value_or(engine::Rect{});
+    const engine::Vec2 pivot = popup.Position().XY();
+    const float growth = kFullScale / std::max(popup.LocalScale().x, 0.01f);
+    return {pivot + (now.min - pivot) * growth, pivot + (now.max - pivot) * growth};
+}
 }  // namespace
 
 void HeadshotCounter::Describe(engine::Type<HeadshotCounter>& type) {
@@ -43,7 +53,19 @@ void OverscreenInscription::Describe(engine::Type<OverscreenInscription>& type) 
 
 void OverscreenInscription::SendHeadshot(engine::Vec3 position) {
     const engine::Vec2 onScreen = engine::Camera::Showing()->WorldToScreenPoint(position).XY();
-    _headshotEffect->Instantiate(engine::Pose{engine::Vec3(onScreen)}, _parent);
+    engine::SceneObject& popup = _headshotEffect->Instantiate(engine::Pose{engine::Vec3(onScreen)}, _parent);
+    // All rise alike from where they began, so one that begins below another's start never reaches it.
+    std::erase_if(_sent, [](const Sent& sent) { return !sent.popup; });
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Sent& sent : _sent) {
+            const engine::Rect mine = FullSizeRect(popup);
+            if (engine::IsEmpty(engine::Overlap(mine, sent.start))) continue;
+            popup.SetPosition(popup.Position() - engine::Vec3(0, mine.max.y - sent.start.min.y, 0));
+            moved = true;
+        }
+    }
+    _sent.push_back({popup, FullSizeRect(popup)});
 }
 
 void MoneyDropEffect::Describe(engine::Type<MoneyDropEffect>& type) {

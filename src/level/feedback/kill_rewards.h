@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/geometry.h"
 #include "foundation/framework/entity.h"
 #include "foundation/framework/singleton.h"
 
@@ -36,6 +37,12 @@ public:
 private:
     engine::Ref<engine::Template> _headshotEffect;
     engine::Ref<engine::SceneObject> _parent;  ///< On a screen canvas.
+
+    struct Sent {
+        engine::Ref<engine::SceneObject> popup;
+        engine::Rect start;  ///< Where it began, at its full size.
+    };
+    std::vector<Sent> _sent;  ///< Gone ones are let go.
 };
 
 /// A "+N" that floats up, fades, and destroys itself.
