@@ -5,9 +5,12 @@
 #include "engine/content/asset.h"
 #include "engine/content/content_files.h"
 #include "engine/content/template.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/keep_on_screen.h"
 #include "level/director/transform_tools.h"
+#include "player/hud/crosshair.h"
 #include "support/test_game.h"
 
 namespace {
@@ -102,6 +105,43 @@ TEST(ShippedContentTest, EveryBubbleAndLabelInTheWorldIsKeptOnTheScreen) {
         }
     }
     EXPECT_GE(labels, 4);
+}
+
+/// The least distance, in pixels, from a light pixel of a picture to a clear one: the width of the dark edge
+/// between them, and a pixel for the blending on each side of it.
+float ThinnestEdge(const engine::Bitmap& picture) {
+    const auto light = [](engine::Color c) { return c.a > 0.9f && c.r + c.g + c.b > 2.4f; };
+    float thinnest = std::numeric_limits<float>::infinity();
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (!light(picture.At(x, y))) continue;
+            for (int v = 0; v < picture.height; ++v) {
+                for (int u = 0; u < picture.width; ++u) {
+                    if (picture.At(u, v).a < 0.1f)
+                        thinnest = std::min(thinnest, std::hypot(float(u - x), float(v - y)));
+                }
+            }
+        }
+    }
+    return thinnest;
+}
+
+// A white mark with a hairline edge vanishes on sand; the dark edge is what shows it there.
+TEST(ShippedContentTest, EveryCrosshairMarkHasADarkEdgeThatShowsOnSand) {
+    constexpr float kLeastEdge = 5;  // Reference pixels at the size it is drawn: some 4 of dark edge and the blending.
+    TestGame game;
+    int marks = 0;
+    for (const std::string& path : engine::Assets::PathsIn("hud/crosshairs")) {
+        const auto& info = engine::Assets::Load<Vantor::UserInterface::UI_CrosshairInfo>(path)->GraphicsInfo;
+        for (const auto* mark :
+             {&info.LeftSprite, &info.RightSprite, &info.CenterSprite, &info.TopSprite, &info.BottomSprite}) {
+            if (!mark->Sprite) continue;
+            const engine::Bitmap picture = mark->Sprite->Rasterize(int(mark->Size.x), int(mark->Size.y));
+            EXPECT_GE(ThinnestEdge(picture), kLeastEdge) << path << ": " << mark->Sprite->DebugName();
+            ++marks;
+        }
+    }
+    EXPECT_GE(marks, 9);
 }
 
 }  // namespace
