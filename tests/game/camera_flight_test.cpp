@@ -31,34 +31,37 @@ Vec3 ClosestPointOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
     return a + ab * (vb * denominator) + ac * (vc * denominator);
 }
 
-/// How far a point is from the nearest surface drawn under an object, and whether it lies behind that surface.
+/// How far a point is from the nearest surface that a renderer draws, and whether it lies behind that surface.
 struct Clearance {
     float metres = std::numeric_limits<float>::infinity();
     bool inside = false;
 };
 
+void Measure(const MeshRenderer& renderer, Vec3 point, Clearance& clearance) {
+    const MeshData& data = renderer.SharedMesh()->Data();
+    const std::span<const Mat4> skin = renderer.Skin();
+    const Mat4 world = renderer.Object().WorldMatrix();
+    const auto place = [&](const MeshVertex& vertex) {
+        return (skin.empty() ? world : skin[vertex.bone]).TransformPoint(vertex.position);
+    };
+    const auto turn = [&](const MeshVertex& vertex) {
+        return (skin.empty() ? world : skin[vertex.bone]).TransformVector(vertex.Normal());
+    };
+    for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+        const MeshVertex& a = data.vertices[data.indices[i]];
+        const MeshVertex& b = data.vertices[data.indices[i + 1]];
+        const MeshVertex& c = data.vertices[data.indices[i + 2]];
+        const Vec3 nearest = ClosestPointOnTriangle(point, place(a), place(b), place(c));
+        const float metres = Distance(nearest, point);
+        if (metres >= clearance.metres) continue;
+        clearance = {metres, Dot(turn(a) + turn(b) + turn(c), point - nearest) < 0};
+    }
+}
+
 Clearance ClearanceOf(const SceneObject& figure, Vec3 point) {
     Clearance clearance;
     for (const Ref<MeshRenderer>& renderer : figure.GetAllInChildren<MeshRenderer>()) {
-        if (!renderer->IsActiveAndEnabled() || !renderer->SharedMesh()) continue;
-        const MeshData& data = renderer->SharedMesh()->Data();
-        const std::span<const Mat4> skin = renderer->Skin();
-        const Mat4 world = renderer->Object().WorldMatrix();
-        const auto place = [&](const MeshVertex& vertex) {
-            return (skin.empty() ? world : skin[vertex.bone]).TransformPoint(vertex.position);
-        };
-        const auto turn = [&](const MeshVertex& vertex) {
-            return (skin.empty() ? world : skin[vertex.bone]).TransformVector(vertex.Normal());
-        };
-        for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
-            const MeshVertex& a = data.vertices[data.indices[i]];
-            const MeshVertex& b = data.vertices[data.indices[i + 1]];
-            const MeshVertex& c = data.vertices[data.indices[i + 2]];
-            const Vec3 nearest = ClosestPointOnTriangle(point, place(a), place(b), place(c));
-            const float metres = Distance(nearest, point);
-            if (metres >= clearance.metres) continue;
-            clearance = {metres, Dot(turn(a) + turn(b) + turn(c), point - nearest) < 0};
-        }
+        if (renderer->IsActiveAndEnabled() && renderer->SharedMesh()) Measure(*renderer, point, clearance);
     }
     return clearance;
 }
@@ -98,6 +101,29 @@ TEST_P(CameraFlightTest, TheNearPlaneNeverReachesTheHerosSurface) {
     EXPECT_EQ(report.failure, "");
     EXPECT_EQ(report.levelsWon, 1);
     EXPECT_GT(framesNearby, 0);
+}
+
+// Between spots the camera rides behind the hero and swings out and in beside him: past walls and stalls.
+TEST_P(CameraFlightTest, TheNearPlaneNeverReachesTheSceneryOnTheRide) {
+    TestGame game({.framesPerSecond = 30});
+    Playtest::Plan plan{.firstScene = Scenes::NameAt(kFirstLevelScene + GetParam())};
+    plan.afterFrame = [&] {
+        const Ref<Camera> camera = Camera::Showing();
+        if (!camera || camera->Object().Name() != "TPV_Camera") return;
+        const Vec3 eye = camera->Object().Position();
+        const float reach = NearPlaneReach(*camera);
+        for (const Ref<MeshRenderer>& renderer : FindAllInScene<MeshRenderer>()) {
+            if (!renderer->Object().IsStatic() || !renderer->IsActiveAndEnabled() || !renderer->SharedMesh()) continue;
+            const Bounds bounds = renderer->WorldBounds();
+            if (Distance(bounds.ClosestPoint(eye), eye) > reach) continue;
+            Clearance clearance;
+            Measure(*renderer, eye, clearance);
+            const Vec3 place = renderer->Object().Position();
+            EXPECT_GT(clearance.metres, reach) << renderer->Object().Name() << " at (" << place.x << ", " << place.y
+                                               << ", " << place.z << "), " << Time::Now() << " s into the level";
+        }
+    };
+    EXPECT_EQ(Playtest(game, plan).Run().failure, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, CameraFlightTest, testing::Range(0, kCampaignLevels));
