@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "foundation/shell/time_controller.h"
+#include "level/ai/ai_entity.h"
 #include "level/enemies/enemy.h"
 #include "level/route/path_follower.h"
 #include "level/route/player_camera_view.h"
@@ -86,6 +87,19 @@ TEST_F(DirectorTest, AnOlderEnemyIsCountedHoldsHisSpotAndStartsItsFight) {
     veteran->Die();
     EXPECT_FALSE(second->IsFighting());
     EXPECT_EQ(game.Find<engine::Text>("Level/Feedback/Enemies")->GetText(), "0/4");
+}
+
+TEST_F(DirectorTest, AnEntityThatCannotDieDoesNotHoldItsSpotAndIsNamedInAWarning) {
+    game.Add(R"({"name": "Statue", "components": {"AIEntity": {}}})");
+    Build(Travel::Route);
+    game.Find<WaveTrigger>("One")->Entities.push_back(game.Find<AIEntity>("Statue"));
+    game.Warnings().clear();  // The enemy counter's, which leaves it uncounted.
+    StartAndReachFirstSpot();
+    Kill({"A", "B"});
+    ReachSpot(2);
+    EXPECT_THAT(
+        game.Warnings(),
+        testing::ElementsAre(testing::HasSubstr("/One (WaveTrigger) doesn't wait for /Statue: it has no Body")));
 }
 
 TEST_F(DirectorTest, WithoutAStepLengthTheRideTakesNoSteps) {

@@ -1,5 +1,6 @@
 #include "level/director/wave_trigger.h"
 
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/gizmos.h"
 #include "foundation/shell/event_manager.h"
@@ -46,7 +47,7 @@ void WaveTrigger::EnterTrigger(const engine::SceneObject& playerObject) {
     for (const engine::Ref<AIEntity>& entity : Entities) {
         if (!entity) continue;
         entity->Peek();
-        entity->Body()->events.onDied.Add(this, &WaveTrigger::CheckIsNull);
+        if (const auto body = entity->Body()) body->events.onDied.Add(this, &WaveTrigger::CheckIsNull);
     }
     for (const engine::Ref<Enemy>& enemy : Enemies) {
         if (!enemy) continue;
@@ -59,7 +60,13 @@ void WaveTrigger::EnterTrigger(const engine::SceneObject& playerObject) {
 }
 
 void WaveTrigger::CheckIsNull() {
-    std::erase_if(Entities, [](const engine::Ref<AIEntity>& entity) { return !entity || entity->Body()->IsDied(); });
+    std::erase_if(Entities, [this](const engine::Ref<AIEntity>& entity) {
+        if (!entity) return true;
+        if (const auto body = entity->Body()) return body->IsDied();
+        // It can't die, and would hold the player here for good; the enemy counter leaves it out too.
+        engine::LogWarning("{} doesn't wait for {}: it has no Body", DebugName(), entity->Object().Path());
+        return true;
+    });
     std::erase_if(Enemies, [](const engine::Ref<Enemy>& enemy) { return !enemy || enemy->isDead; });
     if (!IsFighting() || !Entities.empty() || !Enemies.empty()) return;
 
