@@ -13,6 +13,7 @@
 #include "level/feedback/enemy_pointers.h"
 #include "level/feedback/kill_rewards.h"
 #include "level/feedback/level_labels.h"
+#include "level/feedback/rifle_distance_display.h"
 #include "level/feedback/slow_motion_shot.h"
 #include "level/feedback/time_effects.h"
 #include "level/feedback/tutorial.h"
@@ -121,14 +122,35 @@ TEST_F(FeedbackTest, AnEntityThatCannotDieIsLeftUncountedWithAWarning) {
 TEST_F(FeedbackTest, CountersWithoutTheServicesTheyReportToWarnOnceAndStayOutOfTheWay) {
     game.Add(R"([{"name": "Combo", "components": {"CanvasGroup": {}, "Text": {},
                                                   "EnemyComboKillCounter": {"_fadeElement": ".", "_counter": "."}}},
-                 {"name": "Headshots", "components": {"HeadshotCounter": {}}}])");
+                 {"name": "Headshots", "components": {"HeadshotCounter": {}}},
+                 {"name": "Rifle", "components": {"RifleDistanceDisplay": {"_rayFire": "."}}}])");
     for (const bool enabled : {false, true}) game.Find<EnemyComboKillCounter>()->SetEnabled(enabled);
     HeadshotCounter::Instance()->AddHeadshotDone();
     EventManager::SendWinLevel();
+    const auto rifle = game.Find<RifleDistanceDisplay>();
+    for (const auto toggle :
+         {&RifleDistanceDisplay::Enable, &RifleDistanceDisplay::Disable, &RifleDistanceDisplay::Enable}) {
+        (*rifle.*toggle)();
+    }
     game.RunFrames();
     EXPECT_THAT(game.Warnings(),
                 testing::ElementsAre(testing::HasSubstr("/Combo (EnemyComboKillCounter) counts no combos"),
-                                     testing::HasSubstr("/Headshots (HeadshotCounter) pays no headshots")));
+                                     testing::HasSubstr("/Headshots (HeadshotCounter) pays no headshots"),
+                                     testing::HasSubstr("/Rifle (RifleDistanceDisplay) hears of no kills")));
+}
+
+TEST_F(FeedbackTest, KillDistancesWithoutTheComboToShowThemWarnOnce) {
+    Build(Travel::Route);
+    game.Object("Level/Feedback/Combo").Destroy();
+    game.RunFrames();
+    game.Add(R"({"name": "Rifle", "components": {"RifleDistanceDisplay": {"_rayFire": "."}}})");
+    game.Find<RifleDistanceDisplay>()->Enable();
+    Kill({"A", "B"});
+    game.RunFrames();
+    EXPECT_THAT(game.Warnings(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "/Rifle (RifleDistanceDisplay) shows no kill distances: the scene has no EnemyComboKillCounter")));
+    EXPECT_EQ(TextOf("Level/Feedback/Enemies"), "1/3");
 }
 
 TEST_F(FeedbackTest, HeadshotsArePaidAtTheWin) {

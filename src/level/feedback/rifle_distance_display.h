@@ -12,8 +12,10 @@ public:
     void Disable();
 
 private:
-    void OnKilled(engine::Ref<AIEntity> entity) const;
+    void OnKilled(engine::Ref<AIEntity> entity);
+    void WarnOnce(std::string_view problem);
 
     engine::Ref<engine::SceneObject> _rayFire;
     bool _listening = false;
+    bool _warned = false;
 };
