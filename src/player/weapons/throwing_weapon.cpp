@@ -1,5 +1,8 @@
 #include "player/weapons/throwing_weapon.h"
 
+#include <fmt/core.h>
+
+#include "engine/content/template.h"
 #include "engine/physics/rigid_body.h"
 #include "foundation/framework/pooling.h"
 #include "player/control/camera_physics_handler.h"
@@ -43,6 +46,23 @@ void ThrowingWeapon::ThrowingWeaponSettings::Describe(engine::Type<ThrowingWeapo
 
 void ThrowingWeapon::Describe(engine::Type<ThrowingWeapon>& type) {
     type.Base<EquipmentItem>().Field<&ThrowingWeapon::m_ThrowingWeaponSettings>("m_ThrowingWeaponSettings");
+}
+
+std::string ThrowingWeapon::ContentProblem() const {
+    const auto info = EInfo().As<ThrowingWeaponInfo>();
+    if (!info) return {};
+    const auto name = [](const engine::Asset& asset) {
+        return asset.AssetPath().empty() ? std::string("one written inline") : asset.AssetPath();
+    };
+    const engine::Ref<engine::Template>& thrown = info->Throwing.Projectile;
+    if (!thrown) return fmt::format("throws nothing: its info, {}, has no Throwing.Projectile", name(*info));
+    // The throw pushes it by its rigid body and launches it as a projectile.
+    const engine::SceneObject& root = thrown->Root();
+    for (const auto& [kind, present] :
+         {std::pair{"RigidBody", bool(root.Get<engine::RigidBody>())}, {"Projectile", bool(root.Get<Projectile>())}}) {
+        if (!present) return fmt::format("throws {}, which has no {} on its root", name(*thrown), kind);
+    }
+    return {};
 }
 
 void ThrowingWeapon::Initialize(EquipmentHandler& handler) {

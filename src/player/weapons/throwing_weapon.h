@@ -42,6 +42,7 @@ public:
 
     static void Describe(engine::Type<ThrowingWeapon>& type);
 
+    std::string ContentProblem() const override;
     void Initialize(EquipmentHandler& handler) override;
     void Equip(const Items::ItemPtr& item) override;
     bool TryUseOnce(UseRays rays, int useType) override;
