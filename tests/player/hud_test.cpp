@@ -99,7 +99,7 @@ TEST_F(HudPieces, TheWheelSlowsTimeAndHandsOverWhatItPointsAt) {
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
-TEST_F(HudPieces, AWheelThatLeavesTimeAloneShowsTheSelectionOnlyOnItsFirstOpening) {
+TEST_F(HudPieces, AWheelThatLeavesTimeAloneNamesWhatIsHeldAtEachOpeningButClearsNoSelectionAgain) {
     engine::FromSaveJson(engine::Json::Parse(R"({"m_SlowDownTime": false})"), Hud<UI_ItemWheel>("Wheel"));
     const auto openWheel = [&] {
         game.Input().KeyDown(Key::Q);
@@ -122,10 +122,14 @@ TEST_F(HudPieces, AWheelThatLeavesTimeAloneShowsTheSelectionOnlyOnItsFirstOpenin
     closeWheel();
     ASSERT_EQ(Held(), "Grenade");
 
+    (*holster)[1].SetItem(nullptr);
     PressDigit(2);
     openWheel();
-    EXPECT_EQ(TextOf("Wheel/Name"), "Grenade") << "it still counts as open, and shows what it pointed at";
+    EXPECT_EQ(TextOf("Wheel/Name"), "Unarmed") << "each opening names what is held";
+    EXPECT_EQ(Hud<engine::Image>("Wheel/Slot 2/Ring").GetColor().ToHex(), "FFC531FF")
+        << "an empty slot stays selected: the first shown frame's work is not done again";
     closeWheel();
+    EXPECT_EQ(Held(), "Grenade") << "it still points where it did";
 }
 
 TEST_F(HudPieces, AHitFlashesPointsAtItsSourceAndOffersAHeal) {

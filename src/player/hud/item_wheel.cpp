@@ -90,7 +90,10 @@ void UI_ItemWheel::Frame() {
 void UI_ItemWheel::FollowKey() {
     Activity& wheel = UIManager()->ItemWheel;
     if (engine::Input::IsHeld(m_ItemWheelKey)) {
+        if (wheel.Active()) return;
         if (wheel.TryStart()) Player()->ViewLocked.Set(true);
+        // Every opening starts from what is held, also when the first shown frame's work is done no more.
+        if (m_LastSelectedSlot != kNoSlot) ShowSlotInfo(m_LastSelectedSlot);
     } else if (wheel.TryStop()) {
         Player()->ViewLocked.Set(false);
     }
