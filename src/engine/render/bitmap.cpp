@@ -38,4 +38,19 @@ void Bitmap::SavePng(const std::string& path) const {
     if (!saved) throw FileError(fmt::format("can't write {}: {}", path, SDL_GetError()));
 }
 
+Bitmap Bitmap::LoadPng(const std::string& path) {
+    SDL_Surface* file = IMG_Load(path.c_str());
+    SDL_Surface* surface = file ? SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(file);
+    if (!surface) throw FileError(fmt::format("can't read {}: {}", path, SDL_GetError()));
+    Bitmap bitmap(surface->w, surface->h);
+    const size_t rowSize = kChannels * static_cast<size_t>(surface->w);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        std::copy(row, row + rowSize, bitmap.bytes.begin() + static_cast<ptrdiff_t>(rowSize * y));
+    }
+    SDL_FreeSurface(surface);
+    return bitmap;
+}
+
 }  // namespace engine

@@ -25,6 +25,8 @@ struct Bitmap {
     void Premultiply();
     /// Throws `FileError`.
     void SavePng(const std::string& path) const;
+    /// A picture that `SavePng` or any other program wrote. Throws `FileError`.
+    static Bitmap LoadPng(const std::string& path);
 };
 
 }  // namespace engine
