@@ -116,4 +116,13 @@ DrawStats& Stats() {
     return stats;
 }
 
+void Invalidate(GLuint framebuffer, std::span<const GLenum> attachments) {
+    if (attachments.empty()) return;
+    GLint read = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLsizei>(attachments.size()), attachments.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+}
+
 }  // namespace engine::gl

@@ -107,6 +107,10 @@ public:
     void Bind(int unit = 0) const;
 };
 
+/// Tells the driver that nothing reads those attachments of a framebuffer again before they are cleared or
+/// overwritten: a tiled processor then needn't write them out to memory. Leaves what is bound for drawing bound.
+void Invalidate(GLuint framebuffer, std::span<const GLenum> attachments);
+
 /// Of the frame being drawn.
 DrawStats& Stats();
 

@@ -51,6 +51,11 @@ void ShadowMap::Draw(std::span<const MeshDraw> casters, ShaderLibrary& shaders) 
     glDisable(GL_SCISSOR_TEST);
 }
 
+void ShadowMap::Invalidate() const {
+    const GLenum depth = GL_DEPTH_ATTACHMENT;
+    gl::Invalidate(_framebuffer.Id(), {&depth, 1});
+}
+
 Mat4 ShadowMap::WorldToMap() const { return Mat4::Compose(Vec3::One() / 2, {}, Vec3::One() / 2) * _viewProjection; }
 
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
     /// From the world to the map's coordinates and depth, each 0 to 1.
     Mat4 WorldToMap() const;
     void Bind() const { _depth.Bind(kShadowTextureUnit); }
+    /// Once nothing reads it again before it is next drawn.
+    void Invalidate() const;
 
 private:
     gl::Texture _depth{kSize, kSize, GL_DEPTH_COMPONENT16};

@@ -92,6 +92,7 @@ struct Window::Parts {
         screen = fitted;
 
         const DrawStats stats = painter.Draw(*target);
+        target->EndOf(FramePass::Kind::Interface);
         target->Resolve();
         return stats;
     }
