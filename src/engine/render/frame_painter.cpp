@@ -162,8 +162,22 @@ void FramePainter::DrawCamera(const Camera& camera, const Lighting& lighting, Ca
 
     DrawMeshes(solid, viewpoint, lighting);
     if (background == Camera::Background::Sky) {
-        DrawBackdrop(viewpoint, lighting);
-        _quads.DrawSky(SkyColors::OfScene(world), lighting, viewpoint);
+        // Only above and below what the sea or a wide floor hides wholly: each fragment of them costs a
+        // software renderer its depth test, even where none passes.
+        std::array<GLint, 4> port{};
+        glGetIntegerv(GL_VIEWPORT, port.data());
+        const Rows hidden = RowsHidden(solid, viewpoint, {static_cast<float>(port[2]), static_cast<float>(port[3])});
+        for (const Rows rows : {Rows{0, hidden.first}, Rows{hidden.end, port[3]}}) {
+            if (rows.Count() <= 0) continue;
+            if (hidden.Count() > 0) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(port[0], port[1] + rows.first, port[2], rows.Count());
+            }
+            DrawBackdrop(viewpoint, lighting);
+            _quads.DrawSky(SkyColors::OfScene(world), lighting, viewpoint);
+            if (hidden.Count() <= 0) break;
+        }
+        glDisable(GL_SCISSOR_TEST);
     }
     DrawMeshes(seeThrough, viewpoint, lighting);
     for (const SpriteRenderer* sprite : world.sprites) {
@@ -175,6 +189,24 @@ void FramePainter::DrawCamera(const Camera& camera, const Lighting& lighting, Ca
 
     viewpoint.Apply();
     world.onCameraDrawn.Raise({camera, viewpoint.view, viewpoint.projection, width, height});
+}
+
+Rows FramePainter::RowsHidden(std::span<const MeshDraw> solid, const Viewpoint& viewpoint, Vec2 screen) {
+    // Beyond that depth, a world's fragment might lie as deep as the backdrop's nearest.
+    constexpr float kFurthest = 1 - 1e-3f;
+    const Mat4 viewProjection = viewpoint.projection * viewpoint.view;
+    Rows hidden;
+    for (const MeshDraw& draw : solid) {
+        if (!draw.cover || draw.indices.count != 6 || draw.IsSkinned() || OwnFieldOfView(*draw.material) > 0) continue;
+        const Rows rows = RowsCovered(*draw.cover, viewProjection, screen, IsReflection(draw.model.front()), kFurthest);
+        // Of two that overlap, both; otherwise the larger.
+        if (hidden.Count() > 0 && rows.Count() > 0 && rows.first <= hidden.end && hidden.first <= rows.end) {
+            hidden = {std::min(hidden.first, rows.first), std::max(hidden.end, rows.end)};
+        } else if (rows.Count() > hidden.Count()) {
+            hidden = rows;
+        }
+    }
+    return hidden;
 }
 
 void FramePainter::DrawBackdrop(const Viewpoint& viewpoint, Lighting lighting) {
@@ -253,6 +285,7 @@ void FramePainter::CollectScenery(const std::vector<SceneryBatches::Batch>& batc
                           batch.material.Pointer(),
                           {&kIdentity, 1},
                           batch.bounds});
+        if (batch.cover) _draws.back().cover = &*batch.cover;
     }
 }
 

@@ -18,6 +18,8 @@ private:
     void DrawCameras(const RenderTarget& target);
     void DrawShadows(const Camera& camera, Lighting& lighting);
     void DrawCamera(const Camera& camera, const Lighting& lighting, Camera::Background background);
+    /// The rows of the screen that those of the opaque draws that are quads hide wholly, with every sample.
+    static Rows RowsHidden(std::span<const MeshDraw> solid, const Viewpoint& viewpoint, Vec2 screen);
     void DrawBackdrop(const Viewpoint& viewpoint, Lighting lighting);
     void DrawMeshes(std::span<const MeshDraw> draws, const Viewpoint& viewpoint, const Lighting& lighting);
     void DrawPreview(const Renderer& renderer, const Mat4& viewProjection, float alpha) override;

@@ -2,6 +2,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_data.h"
+#include "engine/render/screen_cover.h"
 
 namespace engine {
 
@@ -12,7 +13,8 @@ struct MeshDraw {
     const Material* material;
     std::span<const Mat4> model;  ///< One matrix, or a skin.
     Bounds bounds;
-    float distance = 0;  ///< From the eye.
+    float distance = 0;           ///< From the eye.
+    const Quad* cover = nullptr;  ///< The quad that its two triangles make, if they make one.
 
     bool IsSkinned() const { return model.size() > 1; }
 

@@ -58,6 +58,12 @@ public:
                 indices.insert(indices.end(), group.indices[sizeClass].begin(), group.indices[sizeClass].end());
             }
             batch.endIndex = static_cast<uint32_t>(indices.size());
+            if (batch.endIndex - batch.firstIndices.back() == 6) {
+                std::array<Vec3, 6> corners;
+                for (size_t i = 0; i < corners.size(); ++i)
+                    corners[i] = _vertices[indices[batch.firstIndices.back() + i]].position;
+                batch.cover = QuadOf(corners);
+            }
         }
         return batches;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/render/gpu_assets.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_cover.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ public:
         /// hides.
         std::array<uint32_t, kSizeClasses> firstIndices = {};
         uint32_t endIndex = 0;
+        /// When it is two triangles that make a quad, such as the sea, which hides whatever lies beyond it.
+        std::optional<Quad> cover;
 
         /// Leaves out only triangles that are smaller than that, in square metres.
         IndexRange IndicesDownTo(float area) const;
