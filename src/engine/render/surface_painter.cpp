@@ -1,6 +1,7 @@
 #include "engine/render/surface_painter.h"
 
 #include "engine/render/light.h"
+#include "engine/render/screen_parts.h"
 #include "engine/render/screen_reach.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ constexpr float kWavePeriod = 20 * kPi;    // Seconds after which every wave rep
 constexpr float kNearestDepth = 1e-3f;     // Metres in front of the eye: nearer than any camera clips.
 constexpr float kFurthestDepth = 1e30f;
 constexpr uint32_t kMostTrianglesToSplit = 600;  // Each part of the screen draws all of a mesh's triangles again.
+constexpr int kMostTrianglesInParts = 5 * static_cast<int>(kMostTrianglesToSplit);  // Over all the parts of one draw.
+constexpr int kMostParts = 12;                                                      // Each is a draw call.
 
 ShaderKind ShaderFor(const Material& material) {
     if (material.GetShader() == Material::Shader::Water) return ShaderKind::Water;
@@ -47,60 +50,79 @@ bool SurfacePainter::MayDrawInParts(const ShaderVariant& variant, const MeshDraw
            draw.indices.count <= 3 * kMostTrianglesToSplit && !glIsEnabled(GL_SCISSOR_TEST);
 }
 
-Rect SurfacePainter::ReachOfShadowsAndLamps(const ShaderVariant& variant, const MeshDraw& draw,
-                                            const PointLights& lights, const Mat4& viewProjection, Vec2 screen) const {
-    Rect reach{};
-    const auto add = [&](const Rect& part) {
-        if (part.Size().x <= 0 || part.Size().y <= 0) return;
-        reach = reach.Size().x > 0 ? Rect{Min(reach.min, part.min), Max(reach.max, part.max)} : part;
+void SurfacePainter::AddReaches(const ShaderVariant& variant, const MeshDraw& draw, const PointLights& lights,
+                                const Mat4& viewProjection, Vec2 screen) {
+    _reaches.clear();
+    const auto add = [&](const Rect& rect, uint32_t reaching) {
+        if (rect.Size().x > 0 && rect.Size().y > 0) _reaches.push_back({rect, reaching});
     };
-    if (variant.shadowed)
-        add(ScreenReach(draw.bounds, viewProjection, kNearestDepth, _lighting.shadowDistance, screen));
+    if (variant.shadowed) {
+        add(ScreenReach(draw.bounds, viewProjection, kNearestDepth, _lighting.shadowDistance, screen),
+            ScreenPart::kShadowsReach);
+    }
     for (int i = 0; i < lights.count; ++i) {
         const Vec3 place = lights.places[i].XYZ();
         const Vec3 range = Vec3::One() / std::sqrt(lights.places[i].w);
         const Bounds lit{Max(draw.bounds.min, place - range), Min(draw.bounds.max, place + range)};
         if (lit.min.x <= lit.max.x && lit.min.y <= lit.max.y && lit.min.z <= lit.max.z)
-            add(ScreenReach(lit, viewProjection, kNearestDepth, kFurthestDepth, screen));
+            add(ScreenReach(lit, viewProjection, kNearestDepth, kFurthestDepth, screen), 1u << i);
     }
-    return reach;
 }
 
 void SurfacePainter::DrawInParts(const ShaderVariant& variant, const MeshDraw& draw, const Viewpoint& viewpoint,
                                  const PointLights& lights) {
-    // Beyond the reach of the shadows and the lamps, a pixel gets nothing from them: the screen round the
-    // part that they reach is drawn without them, as a weak processor would otherwise pay for every pixel
-    // of a wide floor or the sea.
+    // Beyond the reach of the shadows and of each lamp, a pixel gets nothing from them: each part of the screen
+    // is drawn with only those that reach it, as a weak processor would otherwise pay for every one of them at
+    // every pixel of a wide floor or the sea.
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     const Vec2 screen(static_cast<float>(viewport[2]), static_cast<float>(viewport[3]));
     const Mat4 viewProjection = viewpoint.projection * viewpoint.view;
-    Rect reach = ReachOfShadowsAndLamps(variant, draw, lights, viewProjection, screen);
+    AddReaches(variant, draw, lights, viewProjection, screen);
     const Rect whole = ScreenReach(draw.bounds, viewProjection, kNearestDepth, kFurthestDepth, screen);
-    if (reach.Size().x > 0 && reach.min.x <= whole.min.x && reach.min.y <= whole.min.y && reach.max.x >= whole.max.x &&
-        reach.max.y >= whole.max.y) {
-        return DrawWith(variant, draw, viewpoint, lights, 1);
-    }
+    CutByReach(whole, _reaches, _parts);
 
-    const auto scissored = [&](const ShaderVariant& shaders, Rect part) {
-        part = {Max(part.min, whole.min), Min(part.max, whole.max)};
-        if (part.Size().x <= 0 || part.Size().y <= 0) return;
+    // Each part draws all of the mesh's triangles again: with many, the parts are only what some reach and what
+    // none does, as the union of the reaches and the four bands round it.
+    const auto triangles = static_cast<int>(draw.indices.count / 3);
+    if (std::ssize(_parts) > std::clamp(kMostTrianglesInParts / std::max(triangles, 1), 1, kMostParts)) {
+        Rect reach = _reaches.empty() ? Rect{{0, screen.y}, {0, screen.y}} : _reaches.front().rect;
+        uint32_t reaching = 0;
+        for (const ScreenPart& part : _reaches) {
+            reach = {Min(reach.min, part.rect.min), Max(reach.max, part.rect.max)};
+            reaching |= part.reaching;
+        }
+        _parts.clear();
+        _parts.push_back({reach, reaching});
+        for (const Rect band : {Rect{{0, 0}, {screen.x, reach.min.y}}, Rect{{0, reach.max.y}, screen},
+                                Rect{{0, reach.min.y}, {reach.min.x, reach.max.y}},
+                                Rect{{reach.max.x, reach.min.y}, {screen.x, reach.max.y}}})
+            _parts.push_back({band, 0});
+    }
+    // Each with the lamps that reach it, in the order in which the whole would add them up.
+    const auto drawWithThoseReaching = [&](uint32_t reaching) {
+        PointLights some;
+        for (int i = 0; i < lights.count; ++i) {
+            if (!(reaching & (1u << i))) continue;
+            some.places[some.count] = lights.places[i];
+            some.colors[some.count++] = lights.colors[i];
+        }
+        ShaderVariant shaders = variant;
+        shaders.shadowed = (reaching & ScreenPart::kShadowsReach) != 0;
+        shaders.pointLights = some.count;
+        shaders.lightsEachPixel = some.count > 0;
+        DrawWith(shaders, draw, viewpoint, some, 1);
+    };
+    if (_parts.size() <= 1) return drawWithThoseReaching(_parts.empty() ? ~0u : _parts.front().reaching);
+
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& [rect, reaching] : _parts) {
+        const Rect part{Max(rect.min, whole.min), Min(rect.max, whole.max)};
+        if (part.Size().x <= 0 || part.Size().y <= 0) continue;
         glScissor(viewport[0] + static_cast<GLint>(part.min.x), viewport[1] + static_cast<GLint>(part.min.y),
                   static_cast<GLint>(part.Size().x), static_cast<GLint>(part.Size().y));
-        DrawWith(shaders, draw, viewpoint, lights, 1);
-    };
-    ShaderVariant plain = variant;
-    plain.shadowed = false;
-    plain.pointLights = 0;
-    plain.lightsEachPixel = false;
-    glEnable(GL_SCISSOR_TEST);
-    scissored(variant, reach);
-    // The four bands round the reach, or all of the screen when nothing is reached.
-    if (reach.Size().x <= 0) reach = {{0, screen.y}, {0, screen.y}};
-    scissored(plain, {{0, 0}, {screen.x, reach.min.y}});
-    scissored(plain, {{0, reach.max.y}, screen});
-    scissored(plain, {{0, reach.min.y}, {reach.min.x, reach.max.y}});
-    scissored(plain, {{reach.max.x, reach.min.y}, {screen.x, reach.max.y}});
+        drawWithThoseReaching(reaching);
+    }
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/render/gpu_assets.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_draw.h"
+#include "engine/render/screen_parts.h"
 #include "engine/render/shaders.h"
 #include "engine/render/viewpoint.h"
 
@@ -28,9 +29,9 @@ private:
     PointLights LightsOn(const Bounds& bounds, Vec3 eye) const;
     /// Whether it may be drawn a part of the screen at a time, each part with only what reaches it.
     static bool MayDrawInParts(const ShaderVariant& variant, const MeshDraw& draw);
-    /// The pixels that its shadows or lamps may reach; empty when none.
-    Rect ReachOfShadowsAndLamps(const ShaderVariant& variant, const MeshDraw& draw, const PointLights& lights,
-                                const Mat4& viewProjection, Vec2 screen) const;
+    /// Into `_reaches`: the pixels that its shadows and each of its lamps may reach, those that reach any.
+    void AddReaches(const ShaderVariant& variant, const MeshDraw& draw, const PointLights& lights,
+                    const Mat4& viewProjection, Vec2 screen);
     void DrawInParts(const ShaderVariant& variant, const MeshDraw& draw, const Viewpoint& viewpoint,
                      const PointLights& lights);
     void DrawWith(const ShaderVariant& variant, const MeshDraw& draw, const Viewpoint& viewpoint,
@@ -45,6 +46,7 @@ private:
     const Lighting& _lighting;
     gl::Program* _program = nullptr;
     ShaderVariant _variant = {};
+    std::vector<ScreenPart> _reaches, _parts;
 };
 
 }  // namespace engine
