@@ -105,6 +105,46 @@ TEST_F(DrawingTest, ABackdropIsDrawnOnlyWhereTheViewLooks) {
     EXPECT_LT(game.Window().Draw().triangles, kAllTriangles / 3);
 }
 
+TEST_F(DrawingTest, TheSkyAndBackdropShowWhereverASeaOfTwoTrianglesLeavesThemRoom) {
+    // Hills on the horizon all round, and a sea below the eye that ends 50 m ahead, in two triangles or in four.
+    game.Add(R"({"name": "Sky", "components": {"Camera": {"background": "Sky"}, "Environment": {"backdrop": {"solids": [
+        {"box": [300, 200, 40], "at": [0, 0, 500], "around": 8, "color": "#f00", "glow": 1}]}}}})");
+    camera->Object().SetActive(false);
+    camera = game.Find<Camera>("Sky");
+    const auto pictureWith = [&](const std::string& cells, Vec3 eye, Vec3 turn) {
+        game.Add(R"({"name": "Sea", "static": true, "position": [0, -2, 0], "components": {"MeshRenderer": {"mesh":
+            {"solids": [{"panel": [900, 100], "axis": "y", "color": "#00f", "glow": 1)" +
+                 cells + "}]}}}}");
+        camera->Object().SetPosition(eye);
+        camera->Object().SetRotation(Quat::Euler(turn));
+        const Bitmap picture = game.Screenshot();
+        game.Object("Sea").Destroy();
+        game.RunFrames();
+        return picture;
+    };
+    const struct {
+        const char* name;
+        Vec3 eye, turn;
+        Vec3 sea, sky;  ///< Points where each shows, or the sea doesn't.
+    } cases[] = {
+        {"ahead", {}, {}, {0, -2, 5}, {0, 300, 500}},
+        {"upside down", {}, {0, 0, 180}, {0, -2, 5}, {0, 300, 500}},
+        {"looking down", {}, {20, 0, 0}, {0, -2, 3}, {0, 50, 500}},
+        {"from below", {0, -5, 0}, {-10, 0, 0}, {0, -300, 500}, {0, 300, 500}},
+    };
+    for (const auto& [name, eye, turn, sea, sky] : cases) {
+        const Bitmap two = pictureWith("", eye, turn);
+        EXPECT_EQ(two.bytes, pictureWith(R"(, "cells": [2, 1])", eye, turn).bytes) << name;
+        camera->Object().SetPosition(eye);
+        camera->Object().SetRotation(Quat::Euler(turn));
+        const Vec3 seaPoint = camera->WorldToScreenPoint(sea), skyPoint = camera->WorldToScreenPoint(sky);
+        const Color seaColor = two.AtScreenPoint(seaPoint.x, seaPoint.y);
+        const Color skyColor = two.AtScreenPoint(skyPoint.x, skyPoint.y);
+        EXPECT_EQ(seaColor == kBlue, sea.y == -2) << name << " #" << seaColor.ToHex();
+        EXPECT_NE(skyColor, kBlue) << name << ": the sky or the hills";
+    }
+}
+
 TEST_F(DrawingTest, MaterialsChangeHowAMeshLooks) {
     AddWall("#00f", 9);
     const struct {
