@@ -12,7 +12,9 @@ const Mat4 kIdentity;
 constexpr float kSmallestDetail = 0.0032f;  // Of the screen's height: scenery that looks smaller may be left out.
 constexpr float kBackdropNearClip = 10;     // Metres.
 constexpr float kBackdropFarClip = 5000;
-constexpr float kPreviewEyeDistance = 1e6f;  // Far enough to see every part of a screen head-on.
+constexpr float kPreviewEyeDistance = 1e6f;   // Far enough to see every part of a screen head-on.
+constexpr float kShadowLookupTexels = 3;      // Beyond the two and a half that the shaders read round a point.
+constexpr float kShadowLookupOffset = 0.05f;  // Metres: beyond the shaders' offset along the normal.
 
 /// What every pass starts from, whatever the interface has left behind.
 void ResetState() {
@@ -113,7 +115,7 @@ void FramePainter::DrawShadows(const Camera& camera, Lighting& lighting) {
             continue;
         const IndexRange indices{static_cast<uint32_t>(mesh->Data().indices.size()),
                                  static_cast<uint32_t>(mesh->Data().shadowIndices.size())};
-        _draws.push_back({&_assets.GeometryOf(*mesh), indices, nullptr, ModelOf(*renderer)});
+        _draws.push_back({&_assets.GeometryOf(*mesh), indices, nullptr, ModelOf(*renderer), renderer->WorldBounds()});
     }
 
     ResetState();
@@ -121,6 +123,11 @@ void FramePainter::DrawShadows(const Camera& camera, Lighting& lighting) {
     _shadows.Draw(_draws, _shaders);
     lighting.shadowed = true;
     lighting.worldToShadowMap = _shadows.WorldToMap();
+    _casters.clear();
+    for (const MeshDraw& caster : _draws) _casters.push_back(caster.bounds);
+    lighting.shadowCasters = _casters;
+    // A lookup reads the texels round two points either side of where it lands, moved off the surface.
+    lighting.shadowMargin = kShadowLookupTexels * _shadows.Texel() + kShadowLookupOffset;
 }
 
 ShadowCasters::Receivers FramePainter::ReceiversIn(std::span<const Plane> seen, LayerMask layers) const {

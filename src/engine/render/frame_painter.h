@@ -44,6 +44,7 @@ private:
     // Kept between frames only for their memory.
     std::vector<const Camera*> _cameras;
     std::vector<MeshDraw> _draws;
+    std::vector<Bounds> _casters;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <span>
 
 #include "engine/core/color.h"
+#include "engine/core/geometry.h"
 #include "engine/core/matrix.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ struct Lighting {
     float shadowDistance = 1;
     bool shadowed = false;
     Mat4 worldToShadowMap;
+    /// Around what the shadow map holds: no shade falls anywhere else than within `shadowMargin` (metres) of
+    /// one of them or behind it, away from the sun.
+    std::span<const Bounds> shadowCasters;
+    float shadowMargin = 0;
 };
 
 /// What a sky material paints.

@@ -20,7 +20,7 @@ ShadowMap::ShadowMap() {
 
 void ShadowMap::Aim(const Pose& eye, Quat sunRotation, float distance) {
     // Moving by whole texels keeps the edges of shadows from crawling.
-    const float texel = 2 * kHalfWidth * distance / kSize;
+    const float texel = _texel = 2 * kHalfWidth * distance / kSize;
     const Quat back = sunRotation.Inverse();
     Vec3 center = back * (eye.position + eye.rotation * Vec3::Forward() * (kLead * distance));
     for (int axis = 0; axis < 3; ++axis) center[axis] = std::round(center[axis] / texel) * texel;

@@ -18,6 +18,8 @@ public:
     const std::array<Plane, 6>& Volume() const { return _volume; }
     /// How deep the volume is along the light, in metres.
     float Reach() const { return _reach; }
+    /// The side of a texel, in metres.
+    float Texel() const { return _texel; }
     /// Leaves its own framebuffer bound.
     void Draw(std::span<const MeshDraw> casters, ShaderLibrary& shaders);
 
@@ -33,6 +35,7 @@ private:
     Mat4 _viewProjection;
     std::array<Plane, 6> _volume;
     float _reach = 0;
+    float _texel = 0;
 };
 
 }  // namespace engine

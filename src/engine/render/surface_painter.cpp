@@ -56,10 +56,9 @@ void SurfacePainter::AddReaches(const ShaderVariant& variant, const MeshDraw& dr
     const auto add = [&](const Rect& rect, uint32_t reaching) {
         if (rect.Size().x > 0 && rect.Size().y > 0) _reaches.push_back({rect, reaching});
     };
-    if (variant.shadowed) {
-        add(ScreenReach(draw.bounds, viewProjection, kNearestDepth, _lighting.shadowDistance, screen),
+    if (const std::optional<Bounds> shaded = variant.shadowed ? MayBeShaded(draw.bounds) : std::nullopt)
+        add(ScreenReach(*shaded, viewProjection, kNearestDepth, _lighting.shadowDistance, screen),
             ScreenPart::kShadowsReach);
-    }
     for (int i = 0; i < lights.count; ++i) {
         const Vec3 place = lights.places[i].XYZ();
         const Vec3 range = Vec3::One() / std::sqrt(lights.places[i].w);
@@ -67,6 +66,26 @@ void SurfacePainter::AddReaches(const ShaderVariant& variant, const MeshDraw& dr
         if (lit.min.x <= lit.max.x && lit.min.y <= lit.max.y && lit.min.z <= lit.max.z)
             add(ScreenReach(lit, viewProjection, kNearestDepth, kFurthestDepth, screen), 1u << i);
     }
+}
+
+std::optional<Bounds> SurfacePainter::MayBeShaded(const Bounds& bounds) const {
+    // A shadow that falls sideways reaches too far to be worth following.
+    constexpr float kLowestSun = 0.05f;
+    if (_lighting.toSun.y < kLowestSun) return bounds;
+    std::optional<Bounds> shaded;
+    const Vec3 margin = Vec3::One() * _lighting.shadowMargin;
+    for (const Bounds& caster : _lighting.shadowCasters) {
+        const Bounds around{caster.min - margin, caster.max + margin};
+        // From the caster away from the sun, down to the lowest point of the bounds.
+        const float drop = (around.max.y - bounds.min.y) / _lighting.toSun.y;
+        if (drop < 0) continue;
+        const Vec3 sweep = _lighting.toSun * -drop;
+        const Bounds swept{Min(around.min, around.min + sweep), Max(around.max, around.max + sweep)};
+        const Bounds part{Max(swept.min, bounds.min), Min(swept.max, bounds.max)};
+        if (part.min.x > part.max.x || part.min.y > part.max.y || part.min.z > part.max.z) continue;
+        shaded = shaded ? shaded->Including(part) : part;
+    }
+    return shaded;
 }
 
 void SurfacePainter::DrawInParts(const ShaderVariant& variant, const MeshDraw& draw, const Viewpoint& viewpoint,

@@ -29,6 +29,8 @@ private:
     PointLights LightsOn(const Bounds& bounds, Vec3 eye) const;
     /// Whether it may be drawn a part of the screen at a time, each part with only what reaches it.
     static bool MayDrawInParts(const ShaderVariant& variant, const MeshDraw& draw);
+    /// The part of the bounds on which the shadow map may cast some shade; none when it can't.
+    std::optional<Bounds> MayBeShaded(const Bounds& bounds) const;
     /// Into `_reaches`: the pixels that its shadows and each of its lamps may reach, those that reach any.
     void AddReaches(const ShaderVariant& variant, const MeshDraw& draw, const PointLights& lights,
                     const Mat4& viewProjection, Vec2 screen);
