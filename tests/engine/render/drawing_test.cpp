@@ -212,14 +212,17 @@ TEST_F(DrawingTest, AFloorOfTwoTrianglesIsLitAsOneOfManyBeyondTheReachOfShadowsA
     game.Add(
         R"([{"rotation": [60, 0, 0], "components": {"Light": {"kind": "Directional", "color": "#f00", "intensity": 0.5}}},
         {"position": [0, 0, 6], "components": {"MeshRenderer": {"mesh": {"solids": [{"box": 1}]}}}},
-        {"position": [3, -1, 20], "components": {"Light": {"color": "#0f0", "range": 4, "intensity": 2}}}])");
+        {"position": [3, -1, 20], "components": {"Light": {"color": "#0f0", "range": 4, "intensity": 2}}},
+        {"position": [-2, -1, 15], "components": {"Light": {"color": "#00f", "range": 5, "intensity": 2}}}])");
     const auto floorLooks = [&](const std::string& name, const std::string& cells) {
         game.Add(R"({"name": ")" + name +
                  R"(", "position": [0, -1.5, 40], "rotation": [90, 0, 0], "components": {"MeshRenderer": {
             "mesh": {"solids": [{"panel": [40, 80])" +
                  cells + R"(, "color": "#fff"}]}}}})");
         const Bitmap picture = game.Screenshot();
-        EXPECT_GT(At({3, -1.5f, 20}).g, 0.3f) << name;                           // The lamp is seen.
+        EXPECT_GT(At({3, -1.5f, 20}).g, 0.3f) << name;  // Each lamp is seen, where only it reaches.
+        EXPECT_GT(At({-2, -1.5f, 13}).b, 0.3f) << name;
+        EXPECT_LT(At({-2, -1.5f, 13}).g, 0.1f) << name;
         EXPECT_LT(At({0, -1.5f, 6.9f}).r + 0.2f, At({-2, -1.5f, 9}).r) << name;  // And the box's shadow.
         game.Object(name).SetActive(false);
         return picture;
