@@ -30,14 +30,17 @@ void SurfacePainter::Draw(const MeshDraw& draw, const Viewpoint& viewpoint, floa
     const PointLights lights = LightsOn(draw.bounds, eye);
     const bool isNear =
         viewpoint.band == DepthBand::World && Distance(draw.bounds.ClosestPoint(eye), eye) < _lighting.shadowDistance;
+    // Where no caster's shade can fall, each pixel would look its shadow up for nothing.
+    const std::optional<Bounds> shaded =
+        isNear && _lighting.shadowed ? MayBeShaded(draw.bounds) : std::optional<Bounds>();
     const ShaderVariant variant{.kind = ShaderFor(*draw.material),
                                 .skinned = draw.IsSkinned(),
-                                .shadowed = isNear && _lighting.shadowed,
+                                .shadowed = shaded.has_value(),
                                 .pointLights = lights.count,
                                 .lightsEachPixel = isNear && lights.count > 0 && !draw.IsSkinned()};
     const float outline = draw.material->GetFloat("_OutlineWidth");
     if (outline <= 0 && alpha >= 1 && MayDrawInParts(variant, draw))
-        return DrawInParts(variant, draw, viewpoint, lights);
+        return DrawInParts(variant, draw, viewpoint, lights, shaded);
     DrawWith(variant, draw, viewpoint, lights, alpha);
     if (outline > 0) DrawOutline(draw, outline);
 }
@@ -50,13 +53,13 @@ bool SurfacePainter::MayDrawInParts(const ShaderVariant& variant, const MeshDraw
            draw.indices.count <= 3 * kMostTrianglesToSplit && !glIsEnabled(GL_SCISSOR_TEST);
 }
 
-void SurfacePainter::AddReaches(const ShaderVariant& variant, const MeshDraw& draw, const PointLights& lights,
+void SurfacePainter::AddReaches(const std::optional<Bounds>& shaded, const MeshDraw& draw, const PointLights& lights,
                                 const Mat4& viewProjection, Vec2 screen) {
     _reaches.clear();
     const auto add = [&](const Rect& rect, uint32_t reaching) {
         if (rect.Size().x > 0 && rect.Size().y > 0) _reaches.push_back({rect, reaching});
     };
-    if (const std::optional<Bounds> shaded = variant.shadowed ? MayBeShaded(draw.bounds) : std::nullopt)
+    if (shaded)
         add(ScreenReach(*shaded, viewProjection, kNearestDepth, _lighting.shadowDistance, screen),
             ScreenPart::kShadowsReach);
     for (int i = 0; i < lights.count; ++i) {
@@ -89,7 +92,7 @@ std::optional<Bounds> SurfacePainter::MayBeShaded(const Bounds& bounds) const {
 }
 
 void SurfacePainter::DrawInParts(const ShaderVariant& variant, const MeshDraw& draw, const Viewpoint& viewpoint,
-                                 const PointLights& lights) {
+                                 const PointLights& lights, const std::optional<Bounds>& shaded) {
     // Beyond the reach of the shadows and of each lamp, a pixel gets nothing from them: each part of the screen
     // is drawn with only those that reach it, as a weak processor would otherwise pay for every one of them at
     // every pixel of a wide floor or the sea.
@@ -97,7 +100,7 @@ void SurfacePainter::DrawInParts(const ShaderVariant& variant, const MeshDraw& d
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     const Vec2 screen(static_cast<float>(viewport[2]), static_cast<float>(viewport[3]));
     const Mat4 viewProjection = viewpoint.projection * viewpoint.view;
-    AddReaches(variant, draw, lights, viewProjection, screen);
+    AddReaches(shaded, draw, lights, viewProjection, screen);
     const Rect whole = ScreenReach(draw.bounds, viewProjection, kNearestDepth, kFurthestDepth, screen);
     CutByReach(whole, _reaches, _parts);
 

@@ -31,11 +31,12 @@ private:
     static bool MayDrawInParts(const ShaderVariant& variant, const MeshDraw& draw);
     /// The part of the bounds on which the shadow map may cast some shade; none when it can't.
     std::optional<Bounds> MayBeShaded(const Bounds& bounds) const;
-    /// Into `_reaches`: the pixels that its shadows and each of its lamps may reach, those that reach any.
-    void AddReaches(const ShaderVariant& variant, const MeshDraw& draw, const PointLights& lights,
+    /// Into `_reaches`: the pixels that its shadows (on the `shaded` part of it) and each of its lamps may reach,
+    /// those that reach any.
+    void AddReaches(const std::optional<Bounds>& shaded, const MeshDraw& draw, const PointLights& lights,
                     const Mat4& viewProjection, Vec2 screen);
     void DrawInParts(const ShaderVariant& variant, const MeshDraw& draw, const Viewpoint& viewpoint,
-                     const PointLights& lights);
+                     const PointLights& lights, const std::optional<Bounds>& shaded);
     void DrawWith(const ShaderVariant& variant, const MeshDraw& draw, const Viewpoint& viewpoint,
                   const PointLights& lights, float alpha);
     void UseProgram(ShaderVariant variant);
