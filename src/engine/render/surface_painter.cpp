@@ -135,7 +135,10 @@ void SurfacePainter::DrawInParts(const ShaderVariant& variant, const MeshDraw& d
         shaders.lightsEachPixel = some.count > 0;
         DrawWith(shaders, draw, viewpoint, some, 1);
     };
-    if (_parts.size() <= 1) return drawWithThoseReaching(_parts.empty() ? ~0u : _parts.front().reaching);
+    if (_parts.size() <= 1) {
+        const uint32_t all = ((1u << lights.count) - 1) | (variant.shadowed ? ScreenPart::kShadowsReach : 0);
+        return drawWithThoseReaching(_parts.empty() ? all : _parts.front().reaching);
+    }
 
     glEnable(GL_SCISSOR_TEST);
     for (const auto& [rect, reaching] : _parts) {
