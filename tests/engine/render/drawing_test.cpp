@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "engine/platform/file_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/gizmos.h"
@@ -259,6 +262,22 @@ TEST_F(DrawingTest, ParticlesTrailsAndGizmosShowWhereTheyAre) {
     EXPECT_NE(game.Screenshot().bytes, plain);
     game.RunFrames();
     EXPECT_EQ(game.Window().Draw().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, APictureSavedAndLoadedAgainKeepsEveryPixel) {
+    AddWall("#c08040", 5);
+    AddWall("#2060a0", 8, R"(, "scale": 4)");
+    const Bitmap picture = game.Screenshot();
+    const TemporaryFolder folder;
+    picture.SavePng(folder.Path() + "/picture.png");
+    const Bitmap loaded = Bitmap::LoadPng(folder.Path() + "/picture.png");
+    EXPECT_EQ(loaded.width, picture.width);
+    EXPECT_EQ(loaded.height, picture.height);
+    EXPECT_EQ(loaded.bytes, picture.bytes);
+
+    EXPECT_THROW(Bitmap::LoadPng(folder.Path() + "/none.png"), FileError);
+    std::ofstream(folder.Path() + "/text.png") << "not a picture";
+    EXPECT_THROW(Bitmap::LoadPng(folder.Path() + "/text.png"), FileError);
 }
 
 TEST_F(DrawingTest, ASpriteIsUprightAndStretchesToAnySize) {
