@@ -163,6 +163,16 @@ public:
         return All<T>(Reach::Parents, inactive);
     }
 
+    /// Calls `visit` with each match, in the order of the searches above, without gathering them first.
+    template <class T, class Visit>
+    void ForEachInChildren(Visit visit, Inactive inactive = Inactive::Skip) const {
+        Search(Reach::Children, inactive, VisitEach<T, Visit>, &visit);
+    }
+    template <class T, class Visit>
+    void ForEachInParents(Visit visit, Inactive inactive = Inactive::Include) const {
+        Search(Reach::Parents, inactive, VisitEach<T, Visit>, &visit);
+    }
+
     /// Calls `visit` with this object and then everything below it, in hierarchy order.
     template <class Visit>
     void ForEachInTree(Visit&& visit) {
@@ -206,6 +216,12 @@ private:
         };
         Search(reach, inactive, accept, &found);
         return found;
+    }
+
+    template <class T, class Visit>
+    static bool VisitEach(Component& component, void* visit) {
+        if (T* match = dynamic_cast<T*>(&component)) (*static_cast<Visit*>(visit))(*match);
+        return false;
     }
 
     Component& Attach(const TypeInfo& type);

@@ -13,30 +13,31 @@ constexpr Rect kScreen = {{}, Screen::kSize};
 Rect Around(const Rect& a, const Rect& b) { return {Min(a.min, b.min), Max(a.max, b.max)}; }
 
 /// The canvas that decides how a tree of interface is drawn: the outermost.
-Ref<Canvas> RootCanvasOf(const SceneObject& object) {
-    const std::vector<Ref<Canvas>> canvases = object.GetAllInParents<Canvas>();
-    return canvases.empty() ? nullptr : canvases.back();
+Canvas* RootCanvasOf(const SceneObject& object) {
+    Canvas* outermost = nullptr;
+    object.ForEachInParents<Canvas>([&](Canvas& canvas) { outermost = &canvas; });
+    return outermost;
 }
 
 std::optional<Rect> RectOnScreen(const SceneObject& object) {
     std::optional<Rect> shown;
-    for (const Ref<RectTransform>& rect : object.GetAllInChildren<RectTransform>()) {
-        const Rect bounds = ScreenBounds(rect->Object(), rect->LocalRect());
+    object.ForEachInChildren<RectTransform>([&](const RectTransform& rect) {
+        const Rect bounds = ScreenBounds(rect.Object(), rect.LocalRect());
         shown = Around(bounds, shown.value_or(bounds));
-    }
+    });
     return shown;
 }
 
 std::optional<Rect> RectInWorld(const SceneObject& object, const Camera& camera) {
     std::optional<Bounds> box;
     const auto take = [&](const Bounds& bounds) { box = bounds.Including(box.value_or(bounds)); };
-    for (const Ref<Renderer>& renderer : object.GetAllInChildren<Renderer>()) {
-        if (renderer->IsActiveAndEnabled()) take(renderer->WorldBounds());
-    }
-    for (const Ref<RectTransform>& rect : object.GetAllInChildren<RectTransform>()) {
-        const Rect local = rect->LocalRect();
-        take(Bounds{Vec3(local.min), Vec3(local.max)}.Transformed(rect->Object().WorldMatrix()));
-    }
+    object.ForEachInChildren<Renderer>([&](const Renderer& renderer) {
+        if (renderer.IsActiveAndEnabled()) take(renderer.WorldBounds());
+    });
+    object.ForEachInChildren<RectTransform>([&](const RectTransform& rect) {
+        const Rect local = rect.LocalRect();
+        take(Bounds{Vec3(local.min), Vec3(local.max)}.Transformed(rect.Object().WorldMatrix()));
+    });
     if (!box) return std::nullopt;
 
     std::optional<Rect> shown;
@@ -57,7 +58,7 @@ void KeepOnScreen::Describe(Type<KeepOnScreen>& type) { type.Field<&KeepOnScreen
 
 std::optional<Rect> KeepOnScreen::ShownRect(const SceneObject& object) {
     if (!object.IsActive()) return std::nullopt;
-    const Ref<Canvas> canvas = RootCanvasOf(object);
+    const Canvas* canvas = RootCanvasOf(object);
     if (canvas && canvas->CoversScreen()) return RectOnScreen(object);
     const Ref<Camera> camera = Camera::Showing();
     return camera ? RectInWorld(object, *camera) : std::nullopt;
@@ -89,7 +90,7 @@ void KeepOnScreen::AfterFrame() {
     if (!shown) return;
     const Vec2 shift = ShiftInto(*shown, _margins.Inset(kScreen));
     if (shift == Vec2()) return;
-    const Ref<Canvas> canvas = RootCanvasOf(object);
+    const Canvas* canvas = RootCanvasOf(object);
     if (canvas && canvas->CoversScreen()) {
         object.SetPosition(object.Position() + Vec3(shift));
     } else {
