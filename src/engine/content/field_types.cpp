@@ -113,19 +113,22 @@ INSTANTIATE_PLAIN(Color);
 INSTANTIATE_PLAIN(Json);
 #undef INSTANTIATE_PLAIN
 
-int detail::ReadEnum(const Reader& reader, std::span<const EnumMember> members) {
+int detail::ReadEnum(const Reader& reader, std::span<const EnumMember> members, bool flagSet) {
     const Json& json = reader.Value();
     if (reader.Shared().isSave) {
-        // A number that is no member is a value that nothing handles, such as an item state that can't be left.
+        // A number that is no member is a value that nothing handles, such as an item state that can't be left;
+        // a set of flags is saved as the union of its members, and holds no bit that none of them has.
         const int value = reader.As<int>();
-        if (std::ranges::find(members, value, &EnumMember::value) == members.end()) {
-            reader.Fail(fmt::format("{} is no member", value));
-        }
+        int bits = 0;
+        for (const EnumMember& member : members) bits |= member.value;
+        const bool known =
+            std::ranges::find(members, value, &EnumMember::value) != members.end() || (flagSet && (value & ~bits) == 0);
+        if (!known) reader.Fail(fmt::format("{} is no member", value));
         return value;
     }
     if (json.IsArray()) {
         int flags = 0;
-        for (const Reader& item : reader.Items()) flags |= ReadEnum(item, members);
+        for (const Reader& item : reader.Items()) flags |= ReadEnum(item, members, flagSet);
         return flags;
     }
     if (const auto found = std::ranges::find(members, json.Text(), &EnumMember::name); found != members.end()) {

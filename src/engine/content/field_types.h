@@ -48,7 +48,8 @@ void ReadPlain(T& value, const Reader& reader);
 template <class T>
 Json WritePlain(const T& value);
 
-int ReadEnum(const Reader& reader, std::span<const EnumMember> members);
+/// `flagSet`: any union of members is a value too, as for an enumeration that defines `|`.
+int ReadEnum(const Reader& reader, std::span<const EnumMember> members, bool flagSet);
 [[noreturn]] void ThrowUnwritable(const std::type_info& type);
 
 /// What a `Ref<T>` may point to.
@@ -109,7 +110,8 @@ template <class T>
     requires std::is_enum_v<T>
 struct FieldType<T> {
     static void Read(T& value, const Reader& reader) {
-        value = static_cast<T>(detail::ReadEnum(reader, EnumMembers<T>()));
+        constexpr bool flagSet = requires(T a, T b) { a | b; };
+        value = static_cast<T>(detail::ReadEnum(reader, EnumMembers<T>(), flagSet));
     }
     static Json Write(T value) { return static_cast<int>(value); }
 };

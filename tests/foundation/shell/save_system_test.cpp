@@ -116,6 +116,22 @@ TEST(SaveSystem, AnUnusableFileGivesTheDefaultAndIsSetAside) {
     EXPECT_EQ(SaveSystem::Load("kind", engine::LogType::Log), engine::LogType::Exception);
 }
 
+enum class Senses { None = 0, Sight = 1, Hearing = 2, Touch = 4 };
+constexpr Senses operator|(Senses a, Senses b) { return Senses(static_cast<int>(a) | static_cast<int>(b)); }
+
+// A set of flags is saved as the union of its members; only a bit that none of them has is damage.
+TEST(SaveSystem, ASetOfFlagsLoadsAsItWasSaved) {
+    TestGame game;
+    SaveSystem::Save(Senses::Sight | Senses::Touch, "senses");
+    game.Restart();
+    EXPECT_EQ(SaveSystem::Load("senses", Senses::None), Senses::Sight | Senses::Touch);
+    EXPECT_THAT(game.Warnings(), testing::IsEmpty());
+
+    SaveSystem::Save(8 | 1, "senses");
+    EXPECT_EQ(SaveSystem::Load("senses", Senses::Hearing), Senses::Hearing);
+    EXPECT_EQ(game.Warnings().size(), 1u);
+}
+
 TEST(SaveSystem, NoKeyLeavesTheDataFolderOrSharesAFile) {
     TestGame game;
     const std::vector<std::string> keys = {"../escape", "..%2Fescape",          "/tmp/x", "a\\b", "..",
