@@ -189,6 +189,25 @@ TEST_F(FeedbackTest, HeadshotPopupsStayOnTheScreenAndNeverCoverOneAnother) {
     }
 }
 
+// Each one that begins under another is moved below it, and a move as small as a rounding error left one
+// where it was: the third at one place low on the screen was moved for ever.
+TEST_F(FeedbackTest, HeadshotPopupsSentTogetherAtOnePlaceEachBeginBelowTheLast) {
+    Build(Travel::Route);
+    StartAndReachFirstSpot();
+    game.RunSeconds(2);
+    const engine::Camera& camera = *engine::Camera::Showing();
+    const engine::SceneObject& popups = game.Object("Level/Feedback/Popups");
+    for (const float height : {300.0f, 700.0f}) {
+        for (int i = 0; i < 5; ++i)
+            OverscreenInscription::Instance()->SendHeadshot(camera.ScreenToWorldPoint({540, height, 10}));
+        ASSERT_EQ(popups.ChildCount(), 5);
+        for (size_t i = 1; i < 5; ++i) {
+            EXPECT_LT(popups.Child(i).Position().y, popups.Child(i - 1).Position().y) << height << ", popup " << i;
+        }
+        game.RunSeconds(1.5f);
+    }
+}
+
 TEST_F(FeedbackTest, OnlyAnEnemyOutOfViewHasAnArrowAtHisEdge) {
     Build(Travel::Route);
     StartAndReachFirstSpot();

@@ -20,6 +20,9 @@ constexpr float kDropFadeSeconds = 0.5f;
 constexpr float kDropRise = 1;
 constexpr float kHitEffectSeconds = 1;
 constexpr float kFullScale = 1;  // What a popup grows to.
+/// Reference pixels left between popups that begin one below the other. A move by no more than the overlap
+/// could be a rounding error's worth that leaves the popup where it was, and the search would never end.
+constexpr float kPopupGap = 1;
 
 engine::Rect FullSizeRect(const engine::SceneObject& popup) {
     const engine::Rect now = engine::KeepOnScreen::ShownRect(popup).value_or(engine::Rect{});
@@ -61,7 +64,7 @@ void OverscreenInscription::SendHeadshot(engine::Vec3 position) {
         for (const Sent& sent : _sent) {
             const engine::Rect mine = FullSizeRect(popup);
             if (engine::IsEmpty(engine::Overlap(mine, sent.start))) continue;
-            popup.SetPosition(popup.Position() - engine::Vec3(0, mine.max.y - sent.start.min.y, 0));
+            popup.SetPosition(popup.Position() - engine::Vec3(0, mine.max.y - sent.start.min.y + kPopupGap, 0));
             moved = true;
         }
     }
