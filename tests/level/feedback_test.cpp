@@ -190,21 +190,29 @@ TEST_F(FeedbackTest, HeadshotPopupsStayOnTheScreenAndNeverCoverOneAnother) {
 }
 
 // Each one that begins under another is moved below it, and a move as small as a rounding error left one
-// where it was: the third at one place low on the screen was moved for ever.
+// where it was: the third at one place low on the screen was moved for ever. Two that begin one below the
+// other stay apart while they rise, also while their growth overshoots.
 TEST_F(FeedbackTest, HeadshotPopupsSentTogetherAtOnePlaceEachBeginBelowTheLast) {
     Build(Travel::Route);
     StartAndReachFirstSpot();
     game.RunSeconds(2);
     const engine::Camera& camera = *engine::Camera::Showing();
     const engine::SceneObject& popups = game.Object("Level/Feedback/Popups");
-    for (const float height : {300.0f, 700.0f}) {
-        for (int i = 0; i < 5; ++i)
+    for (const auto& [height, count] : {std::pair(300.0f, 5), {1000.0f, 2}}) {
+        for (int i = 0; i < count; ++i)
             OverscreenInscription::Instance()->SendHeadshot(camera.ScreenToWorldPoint({540, height, 10}));
-        ASSERT_EQ(popups.ChildCount(), 5);
-        for (size_t i = 1; i < 5; ++i) {
+        ASSERT_EQ(popups.ChildCount(), count);
+        for (int i = 1; i < count; ++i) {
             EXPECT_LT(popups.Child(i).Position().y, popups.Child(i - 1).Position().y) << height << ", popup " << i;
         }
-        game.RunSeconds(1.5f);
+        for (int frame = 0; frame < 90 && popups.ChildCount() > 0; ++frame) {
+            game.RunFrames();
+            if (count != 2 || popups.ChildCount() < 2) continue;
+            const engine::Rect upper = *engine::KeepOnScreen::ShownRect(popups.Child(0));
+            const engine::Rect lower = *engine::KeepOnScreen::ShownRect(popups.Child(1));
+            EXPECT_LE(lower.max.y, upper.min.y) << "frame " << frame;
+        }
+        ASSERT_EQ(popups.ChildCount(), 0);
     }
 }
 

@@ -19,7 +19,8 @@ constexpr float kDropFadeDelay = 0.25f;
 constexpr float kDropFadeSeconds = 0.5f;
 constexpr float kDropRise = 1;
 constexpr float kHitEffectSeconds = 1;
-constexpr float kFullScale = 1;  // What a popup grows to.
+/// What a popup grows to at most: its scale of 1, which its ease overshoots by no more than a tenth.
+constexpr float kFullScale = 1.1f;
 /// Reference pixels left between popups that begin one below the other. A move by no more than the overlap
 /// could be a rounding error's worth that leaves the popup where it was, and the search would never end.
 constexpr float kPopupGap = 1;
