@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <concepts>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -48,7 +49,7 @@ void ReadPlain(T& value, const Reader& reader);
 template <class T>
 Json WritePlain(const T& value);
 
-/// `flagSet`: any union of members is a value too, as for an enumeration that defines `|`.
+/// `flagSet`: any union of members is a value too, as for an enumeration whose `|` gives its own type.
 int ReadEnum(const Reader& reader, std::span<const EnumMember> members, bool flagSet);
 [[noreturn]] void ThrowUnwritable(const std::type_info& type);
 
@@ -110,7 +111,9 @@ template <class T>
     requires std::is_enum_v<T>
 struct FieldType<T> {
     static void Read(T& value, const Reader& reader) {
-        constexpr bool flagSet = requires(T a, T b) { a | b; };
+        constexpr bool flagSet = requires(T a, T b) {
+            { a | b } -> std::same_as<T>;
+        };
         value = static_cast<T>(detail::ReadEnum(reader, EnumMembers<T>(), flagSet));
     }
     static Json Write(T value) { return static_cast<int>(value); }
