@@ -12,6 +12,7 @@ std::vector<std::string_view> Extensions() {
     GLint count = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &count);
     std::vector<std::string_view> names;
+    names.reserve(static_cast<size_t>(std::max(count, 0)));
     for (GLint i = 0; i < count; ++i)
         names.emplace_back(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))));
     return names;
