@@ -51,6 +51,7 @@ struct Rect {
     Vec2 Center() const { return (min + max) / 2; }
     Vec2 Size() const { return max - min; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+    Rect Including(const Rect& other) const { return {Min(min, other.min), Max(max, other.max)}; }
     bool operator==(const Rect&) const = default;
 };
 

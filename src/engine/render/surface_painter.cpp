@@ -111,7 +111,7 @@ void SurfacePainter::DrawInParts(const ShaderVariant& variant, const MeshDraw& d
         Rect reach = _reaches.empty() ? Rect{{0, screen.y}, {0, screen.y}} : _reaches.front().rect;
         uint32_t reaching = 0;
         for (const ScreenPart& part : _reaches) {
-            reach = {Min(reach.min, part.rect.min), Max(reach.max, part.rect.max)};
+            reach = reach.Including(part.rect);
             reaching |= part.reaching;
         }
         _parts.clear();

@@ -10,8 +10,6 @@ namespace {
 
 constexpr Rect kScreen = {{}, Screen::kSize};
 
-Rect Around(const Rect& a, const Rect& b) { return {Min(a.min, b.min), Max(a.max, b.max)}; }
-
 /// The canvas that decides how a tree of interface is drawn: the outermost.
 Canvas* RootCanvasOf(const SceneObject& object) {
     Canvas* outermost = nullptr;
@@ -23,7 +21,7 @@ std::optional<Rect> RectOnScreen(const SceneObject& object) {
     std::optional<Rect> shown;
     object.ForEachInChildren<RectTransform>([&](const RectTransform& rect) {
         const Rect bounds = ScreenBounds(rect.Object(), rect.LocalRect());
-        shown = Around(bounds, shown.value_or(bounds));
+        shown = bounds.Including(shown.value_or(bounds));
     });
     return shown;
 }
@@ -47,7 +45,7 @@ std::optional<Rect> RectInWorld(const SceneObject& object, const Camera& camera)
         const Vec3 onScreen = camera.WorldToScreenPoint(point);
         if (onScreen.z <= camera.NearClip()) return std::nullopt;
         const Rect dot{onScreen.XY(), onScreen.XY()};
-        shown = Around(dot, shown.value_or(dot));
+        shown = dot.Including(shown.value_or(dot));
     }
     return shown;
 }
