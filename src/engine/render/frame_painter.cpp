@@ -93,7 +93,7 @@ void FramePainter::DrawCameras(const RenderTarget& target) {
         for (const Ref<Camera>& overlay : camera->Stack()) {
             if (overlay && overlay->IsActiveAndEnabled()) DrawCamera(*overlay, unshadowed, Camera::Background::Keep);
         }
-        const std::vector<Attachment> unread = InvalidatedAfter(target.Store(), FramePass::Kind::Scene);
+        const std::vector<Attachment>& unread = InvalidatedAfter(target.Store(), FramePass::Kind::Scene);
         if (lighting.shadowed && std::ranges::find(unread, Attachment::ShadowDepths) != unread.end())
             _shadows.Invalidate();
     }

@@ -25,11 +25,15 @@ std::vector<FramePass> PlanFrame(SampleStore store) {
     return plan;
 }
 
-std::vector<Attachment> InvalidatedAfter(SampleStore store, FramePass::Kind kind) {
-    for (const FramePass& pass : PlanFrame(store)) {
+const std::vector<Attachment>& InvalidatedAfter(SampleStore store, FramePass::Kind kind) {
+    // Asked at the end of every pass: the plans are made once.
+    static const std::vector<FramePass> buffers = PlanFrame(SampleStore::Buffers);
+    static const std::vector<FramePass> onChip = PlanFrame(SampleStore::OnChip);
+    static const std::vector<Attachment> none;
+    for (const FramePass& pass : store == SampleStore::OnChip ? onChip : buffers) {
         if (pass.kind == kind) return pass.invalidatedAfter;
     }
-    return {};
+    return none;
 }
 
 }  // namespace engine

@@ -40,6 +40,6 @@ struct FramePass {
 
 std::vector<FramePass> PlanFrame(SampleStore store);
 /// What the plan invalidates after the passes of that kind.
-std::vector<Attachment> InvalidatedAfter(SampleStore store, FramePass::Kind kind);
+const std::vector<Attachment>& InvalidatedAfter(SampleStore store, FramePass::Kind kind);
 
 }  // namespace engine

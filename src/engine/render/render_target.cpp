@@ -3,6 +3,8 @@
 #include <GLES2/gl2ext.h>
 #include <SDL.h>
 
+#include <array>
+
 namespace engine {
 namespace {
 
@@ -71,14 +73,16 @@ void RenderTarget::Bind() const {
 }
 
 void RenderTarget::EndOf(FramePass::Kind passes) const {
-    std::vector<GLenum> samples, resolved;
+    // A framebuffer has at most these two attachments to let go of.
+    std::array<GLenum, 2> samples{}, resolved{};
+    size_t sampleCount = 0, resolvedCount = 0;
     for (const Attachment attachment : InvalidatedAfter(_store, passes)) {
-        if (attachment == Attachment::SampleColors) samples.push_back(GL_COLOR_ATTACHMENT0);
-        if (attachment == Attachment::SampleDepths) samples.push_back(GL_DEPTH_ATTACHMENT);
-        if (attachment == Attachment::Picture) resolved.push_back(GL_COLOR_ATTACHMENT0);
+        if (attachment == Attachment::SampleColors) samples.at(sampleCount++) = GL_COLOR_ATTACHMENT0;
+        if (attachment == Attachment::SampleDepths) samples.at(sampleCount++) = GL_DEPTH_ATTACHMENT;
+        if (attachment == Attachment::Picture) resolved.at(resolvedCount++) = GL_COLOR_ATTACHMENT0;
     }
-    gl::Invalidate(_samples.Id(), samples);
-    gl::Invalidate(_resolved.Id(), resolved);
+    gl::Invalidate(_samples.Id(), std::span(samples).first(sampleCount));
+    gl::Invalidate(_resolved.Id(), std::span(resolved).first(resolvedCount));
 }
 
 void RenderTarget::Resolve() const {
