@@ -17,12 +17,13 @@ const std::string& DataFolder() { return engine::Application::Current().DataFold
 bool NeedsEscaping(unsigned char letter) { return letter < ' ' || letter == '/' || letter == '\\' || letter == '%'; }
 
 /// The rename comes last, so that at every moment `path` holds one whole version or the other. A write that
-/// fails takes its temporary file away again: a full disk would otherwise keep one empty file for every key.
+/// fails once it has made its temporary file takes it away again: a full disk would otherwise keep one empty
+/// file for every key.
 void ReplaceFile(const std::string& path, std::string_view text) {
     const std::string temporary = path + ".tmp";
+    Files().CreateFolders(DataFolder());
+    const auto file = Files().Open(temporary, engine::FileSystem::Mode::Replace);
     try {
-        Files().CreateFolders(DataFolder());
-        const auto file = Files().Open(temporary, engine::FileSystem::Mode::Replace);
         file->Write(text);
         file->Sync();
         file->Close();

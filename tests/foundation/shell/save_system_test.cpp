@@ -82,8 +82,10 @@ TEST(SaveSystem, ASaveThatFailsAtAnyStepLastsForTheRunAndIsWrittenByTheNextSave)
 
     files->onStep = [] { throw engine::FileError("read-only"); };
     SaveSystem::Clear("@vibration_enabled");
+    SaveSystem::Save(5, "@economics");
     files->onStep = [] {};
-    EXPECT_EQ(game.TakeErrors().size(), 1u);
+    EXPECT_EQ(game.TakeErrors().size(), 2u);
+    EXPECT_THAT(game.Warnings(), testing::IsEmpty()) << "one message for each failure";
     SaveSystem::Save(before, "@level");
     game.Restart();
     EXPECT_FALSE(SaveSystem::Load("@vibration_enabled", false));
