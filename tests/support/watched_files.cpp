@@ -46,3 +46,15 @@ void WatchedFiles::CreateFolders(const std::string& path) {
     onStep();
     DiskFileSystem::CreateFolders(path);
 }
+
+std::optional<std::string> WatchedFiles::Read(const std::string& path) {
+    onRead("open", path);
+    std::optional<std::string> text = DiskFileSystem::Read(path);
+    if (text) onRead("read", path);
+    return text;
+}
+
+std::optional<uint64_t> WatchedFiles::Size(const std::string& path) {
+    onRead("examine", path);
+    return DiskFileSystem::Size(path);
+}

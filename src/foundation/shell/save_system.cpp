@@ -11,6 +11,8 @@ namespace {
 /// What the files that couldn't be written or removed should hold, by path: the run goes on as if they had been.
 engine::RunScoped<std::map<std::string, std::optional<std::string>>> unsaved;
 
+constexpr uint64_t kLargestSave = 1 << 20;  ///< Bytes. The largest record is a few hundred; more is damage.
+
 engine::FileSystem& Files() { return *engine::Outside<engine::FileSystem>(); }
 const std::string& DataFolder() { return engine::Application::Current().DataFolder(); }
 
@@ -53,6 +55,13 @@ void WriteUnsaved() {
             ++entry;
         }
     }
+}
+
+/// Nothing when there is no file. A file too long to be a save is damage, found without reading it.
+std::optional<std::string> ReadFile(const std::string& path) {
+    const std::optional<uint64_t> size = Files().Size(path);
+    if (size > kLargestSave) throw engine::ContentError(fmt::format("it is {} bytes long, more than any save", *size));
+    return size ? Files().Read(path) : std::nullopt;
 }
 
 void SetAside(const std::string& path, std::string_view reason) {
@@ -100,7 +109,7 @@ void SaveSystem::Write(std::string_view fileName, const engine::Json& json) {
 bool SaveSystem::Read(std::string_view fileName, const std::function<void(const engine::Json&)>& take) {
     const std::string path = CreatePath(fileName);
     try {
-        const std::optional<std::string> text = unsaved->contains(path) ? unsaved->at(path) : Files().Read(path);
+        const std::optional<std::string> text = unsaved->contains(path) ? unsaved->at(path) : ReadFile(path);
         if (text) take(engine::Json::Parse(*text));
         return text.has_value();
     } catch (const engine::FileError& error) {

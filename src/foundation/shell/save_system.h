@@ -28,7 +28,7 @@ struct WrapperArr {
 ///
 /// Nothing here throws. A save that fails is logged, leaves the old file and no other, and is what
 /// loads give until the game quits; the next save that goes through writes it too. A file that can't
-/// be used is set aside as `<name>.corrupt` and gives the default.
+/// be used, or is longer than any save, is set aside as `<name>.corrupt` and gives the default.
 class SaveSystem {
 public:
     template <class T>

@@ -118,6 +118,28 @@ TEST(SaveSystem, AnUnusableFileGivesTheDefaultAndIsSetAside) {
     EXPECT_EQ(SaveSystem::Load("kind", engine::LogType::Log), engine::LogType::Exception);
 }
 
+// However it got that long, it would take many times its length in memory to parse.
+TEST(SaveSystem, AFileLongerThanAnySaveIsSetAsideUnread) {
+    const auto files = std::make_shared<WatchedFiles>();
+    TestGame game({.platform = [&](engine::Platform& platform) { platform.Provide<engine::FileSystem>(files); }});
+    const std::string path = SaveSystem::CreatePath("@economics");
+    int opened = 0;
+    files->onRead = [&](std::string_view step, const std::string&) { opened += step == "open"; };
+
+    constexpr size_t kLongest = 1 << 20;
+    const std::string head = "{\"Value\": 250", tail = "}";
+    for (const size_t length : {kLongest, kLongest + 1}) {
+        const bool fits = length <= kLongest;
+        std::ofstream(path) << head << std::string(length - head.size() - tail.size(), ' ') << tail;
+        opened = 0;
+        game.Warnings().clear();
+        EXPECT_EQ(SaveSystem::Load("@economics", 0), fits ? 250 : 0) << length;
+        EXPECT_EQ(opened, fits ? 1 : 0) << length;
+        EXPECT_EQ(game.Warnings().size(), fits ? 0u : 1u) << length;
+        EXPECT_EQ(std::filesystem::exists(path + ".corrupt"), !fits) << length;
+    }
+}
+
 enum class Senses { None = 0, Sight = 1, Hearing = 2, Touch = 4 };
 constexpr Senses operator|(Senses a, Senses b) { return Senses(static_cast<int>(a) | static_cast<int>(b)); }
 
