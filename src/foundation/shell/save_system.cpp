@@ -10,7 +10,11 @@ namespace {
 
 /// What the files that couldn't be written or removed should hold, by path: the run goes on as if they had been.
 engine::RunScoped<std::map<std::string, std::optional<std::string>>> unsaved;
+/// The files that were there at their last read but couldn't be read, by path, with what the run has saved under
+/// their key since. That was built on the default, so it stays in memory and the file keeps its own value.
+engine::RunScoped<std::map<std::string, std::optional<std::string>>> unread;
 
+constexpr int kReadAttempts = 3;            ///< An error that passes, such as too many open files, may be gone at once.
 constexpr uint64_t kLargestSave = 1 << 20;  ///< Bytes. The largest record is a few hundred; more is damage.
 
 engine::FileSystem& Files() { return *engine::Outside<engine::FileSystem>(); }
@@ -57,11 +61,34 @@ void WriteUnsaved() {
     }
 }
 
-/// Nothing when there is no file. A file too long to be a save is damage, found without reading it.
+/// Nothing when there is no file. A file too long to be a save is damage, found without reading it. A step that
+/// fails is tried again at once, a few times, before its error is passed on.
 std::optional<std::string> ReadFile(const std::string& path) {
-    const std::optional<uint64_t> size = Files().Size(path);
-    if (size > kLargestSave) throw engine::ContentError(fmt::format("it is {} bytes long, more than any save", *size));
-    return size ? Files().Read(path) : std::nullopt;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            const std::optional<uint64_t> size = Files().Size(path);
+            if (size > kLargestSave) {
+                throw engine::ContentError(fmt::format("it is {} bytes long, more than any save", *size));
+            }
+            return size ? Files().Read(path) : std::nullopt;
+        } catch (const engine::FileError&) {
+            if (attempt == kReadAttempts) throw;
+        }
+    }
+}
+
+/// A file that is there but can't be read is no damage: a refused permission or too many open files may pass.
+std::optional<std::string> SavedText(std::string_view fileName, const std::string& path) {
+    if (const auto pending = unsaved->find(path); pending != unsaved->end()) return pending->second;
+    try {
+        std::optional<std::string> text = ReadFile(path);
+        unread->erase(path);
+        return text;
+    } catch (const engine::FileError& error) {
+        engine::LogError("Couldn't read the save {}, which is left as it is until it can be: {}", fileName,
+                         error.what());
+        return (*unread)[path];
+    }
 }
 
 void SetAside(const std::string& path, std::string_view reason) {
@@ -85,6 +112,7 @@ std::string SaveSystem::CreatePath(std::string_view id) {
 
 void SaveSystem::Clear(std::string_view fileName) {
     const std::string path = CreatePath(fileName);
+    unread->erase(path);
     try {
         Files().Remove(path);
         unsaved->erase(path);
@@ -96,6 +124,10 @@ void SaveSystem::Clear(std::string_view fileName) {
 
 void SaveSystem::Write(std::string_view fileName, const engine::Json& json) {
     const std::string path = CreatePath(fileName), text = json.DumpPretty();
+    if (const auto held = unread->find(path); held != unread->end()) {
+        held->second = text;
+        return;
+    }
     try {
         ReplaceFile(path, text);
         unsaved->erase(path);
@@ -109,12 +141,11 @@ void SaveSystem::Write(std::string_view fileName, const engine::Json& json) {
 bool SaveSystem::Read(std::string_view fileName, const std::function<void(const engine::Json&)>& take) {
     const std::string path = CreatePath(fileName);
     try {
-        const std::optional<std::string> text = unsaved->contains(path) ? unsaved->at(path) : ReadFile(path);
+        const std::optional<std::string> text = SavedText(fileName, path);
         if (text) take(engine::Json::Parse(*text));
         return text.has_value();
-    } catch (const engine::FileError& error) {
-        SetAside(path, error.what());
     } catch (const engine::ContentError& error) {
+        unread->erase(path);
         SetAside(path, error.what());
     }
     return false;

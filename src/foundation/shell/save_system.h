@@ -27,8 +27,10 @@ struct WrapperArr {
 /// an enumeration, or a record with a `Describe`.
 ///
 /// Nothing here throws. A save that fails is logged, leaves the old file and no other, and is what
-/// loads give until the game quits; the next save that goes through writes it too. A file that can't
-/// be used, or is longer than any save, is set aside as `<name>.corrupt` and gives the default.
+/// loads give until the game quits; the next save that goes through writes it too. A file that is
+/// damaged, or longer than any save, is set aside as `<name>.corrupt` and gives the default. One that
+/// is there but can't be read is tried a few times and then gives the default, and is left as it is
+/// until a load reads it: what is saved under its key meanwhile lasts only for the run.
 class SaveSystem {
 public:
     template <class T>

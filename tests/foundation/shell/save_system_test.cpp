@@ -1,6 +1,8 @@
 #include "foundation/shell/save_system.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -116,6 +118,63 @@ TEST(SaveSystem, AnUnusableFileGivesTheDefaultAndIsSetAside) {
     }
     SaveSystem::Save(engine::LogType::Exception, "kind");
     EXPECT_EQ(SaveSystem::Load("kind", engine::LogType::Log), engine::LogType::Exception);
+}
+
+engine::FileError FaultOf(std::string_view step, const std::string& path, int code) {
+    return engine::FileError(fmt::format("can't {} {}: {}", step, path, std::strerror(code)));
+}
+
+// A file that is there but can't be read just now is no damage: it is neither set aside nor written over with a
+// value built on the default, and once it can be read again its value is back.
+TEST(SaveSystem, AFileThatCantBeReadNowKeepsItsValue) {
+    const auto files = std::make_shared<WatchedFiles>();
+    TestGame game({.platform = [&](engine::Platform& platform) { platform.Provide<engine::FileSystem>(files); }});
+    const std::string path = SaveSystem::CreatePath("@economics");
+    int faultsLeft = 0, code = 0;
+    std::string_view faultyStep;
+    files->onRead = [&](std::string_view step, const std::string& file) {
+        if (step == faultyStep && file == path && faultsLeft-- > 0) throw FaultOf(step, file, code);
+    };
+
+    struct Fault {
+        std::string_view step;
+        int code;
+    };
+    for (const Fault fault : {Fault{"examine", EACCES}, {"open", EACCES}, {"open", EMFILE}, {"read", EIO}}) {
+        SCOPED_TRACE(fmt::format("{}: {}", fault.step, std::strerror(fault.code)));
+        faultyStep = fault.step;
+        code = fault.code;
+        SaveSystem::Save(250, "@economics");
+        game.Restart();
+        faultsLeft = 1;
+        EXPECT_EQ(SaveSystem::Load("@economics", 0), 250) << "tried again at once";
+        EXPECT_THAT(game.Errors(), testing::IsEmpty());
+
+        faultsLeft = 1000;
+        EXPECT_EQ(SaveSystem::Load("@economics", 0), 0);
+        EXPECT_EQ(game.TakeErrors().size(), 1u);
+        SaveSystem::Save(40, "@economics");
+        SaveSystem::Save(true, "@vibration_enabled");
+        EXPECT_EQ(SaveSystem::Load("@economics", 0), 40) << "the run goes on with what it saved";
+        EXPECT_EQ(game.TakeErrors().size(), 1u);
+        EXPECT_EQ(TextOf(path), "{\n    \"Value\": 250\n}");
+        EXPECT_EQ(FilesIn(game.DataFolder()), (std::vector<std::string>{"@economics.json", "@vibration_enabled.json"}));
+
+        faultsLeft = 0;
+        EXPECT_EQ(SaveSystem::Load("@economics", 0), 250);
+        SaveSystem::Save(300, "@economics");
+        game.Restart();
+        EXPECT_EQ(SaveSystem::Load("@economics", 0), 300);
+    }
+
+    // Clearing builds on no value, so it goes through, and so do the saves after it.
+    faultsLeft = 1000;
+    EXPECT_EQ(SaveSystem::Load("@economics", 0), 0);
+    EXPECT_EQ(game.TakeErrors().size(), 1u);
+    SaveSystem::Clear("@economics");
+    SaveSystem::Save(60, "@economics");
+    EXPECT_EQ(TextOf(path), "{\n    \"Value\": 60\n}");
+    EXPECT_THAT(game.Warnings(), testing::IsEmpty());
 }
 
 // However it got that long, it would take many times its length in memory to parse.
