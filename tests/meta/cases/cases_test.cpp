@@ -212,7 +212,7 @@ TEST_F(CasesTest, TheButtonsDependOnCasesKeysAndLevel) {
     }
 }
 
-TEST_F(CasesTest, TheArrowsShowOnlyWhereTheyLead) {
+TEST_F(CasesTest, TheArrowsShowOnlyWhereTheyLeadHoweverTheScreenOpens) {
     Launch();
     OpenScreen();
     const auto arrows = [&] { return std::pair(TapPoint("Previous").has_value(), TapPoint("Next").has_value()); };
@@ -224,6 +224,15 @@ TEST_F(CasesTest, TheArrowsShowOnlyWhereTheyLead) {
         Tap(tapped);
         game.RunSeconds(0.5f);
         EXPECT_EQ(arrows(), shown) << tapped;
+    }
+    // As when a case has been won.
+    for (const auto& [rarity, shown] :
+         {std::pair(Common, std::pair(false, true)), {Rare, {true, true}}, {Legendary, {true, false}}}) {
+        Tap("Back");
+        game.RunSeconds(0.5f);
+        Cases().OpenConcrete(rarity);
+        game.RunSeconds(0.5f);
+        EXPECT_EQ(arrows(), shown) << engine::EnumName(rarity);
     }
 }
 
