@@ -21,10 +21,14 @@ void Transition::Describe(engine::Type<Transition>& type) {
 }
 
 void FadeTransition::DoTransitionIn(engine::Component& target, Callback onComplete) {
+    // From its first frame, so that a tap meant for the screen it covers can't act there as well.
+    GroupOf(target).SetBlocksRaycasts(true);
+    GroupOf(target).SetInteractable(false);
     engine::TweenFade(target, GroupOf(target), 1, TransitionInDuration)
         .SetEase(_transitionInEase)
         .OnComplete([&target, onComplete] {
             GroupOf(target).SetBlocksRaycasts(true);
+            GroupOf(target).SetInteractable(true);
             if (onComplete) onComplete();
         });
 }
@@ -43,6 +47,7 @@ void FadeTransition::DoTransitionOut(engine::Component& target, Callback onCompl
 void FadeTransition::DoTransitionInInstantly(engine::Component& target) {
     GroupOf(target).SetAlpha(1);
     GroupOf(target).SetBlocksRaycasts(true);
+    GroupOf(target).SetInteractable(true);
 }
 
 void FadeTransition::DoTransitionOutInstantly(engine::Component& target) {

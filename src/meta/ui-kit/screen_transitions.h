@@ -31,7 +31,7 @@ protected:
     engine::Ease _transitionOutEase = engine::kDefaultEase;
 };
 
-/// A screen takes the pointer only while it is fully faded in.
+/// A screen stops the pointer from the moment it begins to fade in, and answers it only once it is fully in.
 class FadeTransition : public Transition {
 public:
     void DoTransitionIn(engine::Component& target, Callback onComplete) override;

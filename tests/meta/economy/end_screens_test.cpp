@@ -1,4 +1,5 @@
 #include "engine/platform/advert_view.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/text.h"
 #include "foundation/shell/economics.h"
 #include "foundation/shell/event_manager.h"
@@ -9,6 +10,7 @@
 #include "meta/economy/currency_controls.h"
 #include "meta/economy/currency_format.h"
 #include "meta/economy/currency_obtain_animation.h"
+#include "meta/ui-kit/navigation.h"
 #include "player/control/player_body.h"
 #include "support/menus_game.h"
 
@@ -110,6 +112,26 @@ TEST_F(EndScreens, AWonCaseOpensItsScreenOnlyWhenTheButtonsHaveHadTimeToStopIt) 
     const float pressable = engine::Time::RealNow();
     ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("Cases"); }));
     EXPECT_GE(engine::Time::RealNow() - pressable, 0.8f);
+}
+
+TEST_F(EndScreens, ATapAsTheCaseScreenFadesInActsOnNeitherScreen) {
+    for (const char* button : {"Win/Buttons/Collect", "Cases/Body/Open"}) {
+        for (const char* key : {"item_progress_smg", "cases"}) Saves::SaveSystem::Clear(key);
+        Saves::SaveSystem::Save(KeyCaseObtaining::SaveData{0, 0}, KeyCaseObtaining::kSaveKey);
+        Saves::SaveSystem::Save(CaseOpening::SaveData{.keyCount = 1}, CaseOpening::SAVE_KEY);
+        Win(1);
+        const int balance = game.Balance();
+        const EventCounter opening(game.Find<Navigation_Flow::Scripts::Navigation>("**/Menus/Cases")->OnOpen);
+        ASSERT_TRUE(game.RunUntil([&] { return opening.Count() > 0; }));
+        EXPECT_FALSE(game.CanPress(button)) << button;
+
+        game.Tap(engine::Interface::ScreenRect(game.Object("**/Menus/" + std::string(button))).Center());
+
+        EXPECT_FALSE(NextSceneLoads()) << button;
+        EXPECT_EQ(game.Balance(), balance) << button;
+        EXPECT_EQ(CaseOpening::Instance()->KeyCount(), 1) << button;
+        EXPECT_TRUE(game.CanPress("Cases/Body/Open")) << button;
+    }
 }
 
 TEST_F(EndScreens, ClosingTheGameOnAWinGivesWhatIsOwedOnce) {
