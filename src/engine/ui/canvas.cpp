@@ -30,9 +30,11 @@ void CanvasGroup::Describe(Type<CanvasGroup>& type) {
         .Range(0, 1)
         .Field<&CanvasGroup::_interactable>("interactable")
         .Field<&CanvasGroup::_blocksRaycasts>("blocksRaycasts")
+        .Field<&CanvasGroup::_ignoreParentAlpha>("ignoreParentAlpha")
         .Operation<&CanvasGroup::SetAlpha>("SetAlpha")
         .Operation<&CanvasGroup::SetInteractable>("SetInteractable")
-        .Operation<&CanvasGroup::SetBlocksRaycasts>("SetBlocksRaycasts");
+        .Operation<&CanvasGroup::SetBlocksRaycasts>("SetBlocksRaycasts")
+        .Operation<&CanvasGroup::SetIgnoreParentAlpha>("SetIgnoreParentAlpha");
 }
 
 CanvasGroup& CanvasGroup::Of(SceneObject& object) {

@@ -59,11 +59,16 @@ public:
     /// When false, the pointer passes through.
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+    /// When true, the groups above it don't fade what is below it; a closed screen, faded out and letting the
+    /// pointer through, still hides it.
+    bool IgnoresParentAlpha() const { return _ignoreParentAlpha; }
+    void SetIgnoreParentAlpha(bool ignores) { _ignoreParentAlpha = ignores; }
 
 private:
     float _alpha = 1;
     bool _interactable = true;
     bool _blocksRaycasts = true;
+    bool _ignoreParentAlpha = false;
 };
 
 /// Cuts what is below it, for the eye and for the pointer, to its rectangle on the screen.

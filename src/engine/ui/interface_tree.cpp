@@ -67,7 +67,7 @@ void InterfaceTree::Visit(SceneObject& object, Inherited state) {
             continue;
         } else if (role == Role::Group) {
             const auto& group = static_cast<CanvasGroup&>(*component);
-            state.alpha *= group.Alpha();
+            state.alpha = (group.IgnoresParentAlpha() ? 1 : state.alpha) * group.Alpha();
             state.interactable &= group.IsInteractable();
             state.blocksRaycasts &= group.BlocksRaycasts();
         } else if (role == Role::Clip) {

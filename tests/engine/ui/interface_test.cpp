@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
+#include "engine/ui/interface_system.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "support/test_game.h"
@@ -141,6 +142,27 @@ TEST_F(InterfaceTest, AButtonAnswersOnlyWhileItAndItsGroupsAreInteractable) {
     EXPECT_EQ(clicks.Count(), 1);
     EXPECT_TRUE(Interface::IsPointerOver());
     EXPECT_FALSE(Interface::TapPoint(game.Object("**/Button")));
+}
+
+TEST_F(InterfaceTest, AGroupMayKeepItsOwnAlphaInAFadingScreenButNotInAClosedOne) {
+    AddCanvas(R"({"name": "Screen", "components": {"CanvasGroup": {"alpha": 0.5}}, "children": [
+        {"name": "Faded", "components": {"Image": {}}},
+        {"name": "Kept", "components": {"CanvasGroup": {"alpha": 0.75, "ignoreParentAlpha": true}, "Image": {}}}]})");
+    CanvasGroup& screen = *game.Object("**/Screen").Get<CanvasGroup>();
+    const auto drawn = [&] {
+        game.RunFrames();
+        std::string names;
+        for (const InterfaceTree::Element& element : Use<InterfaceSystem>().Tree().Elements()) {
+            if (element.IsDrawn()) names += fmt::format("{} {} ", element.object->Name(), element.alpha);
+        }
+        return names;
+    };
+
+    EXPECT_EQ(drawn(), "Faded 0.5 Kept 0.75 ");
+    screen.SetAlpha(0);
+    EXPECT_EQ(drawn(), "Kept 0.75 ");
+    screen.SetBlocksRaycasts(false);
+    EXPECT_EQ(drawn(), "");
 }
 
 TEST_F(InterfaceTest, ASliderFollowsTheFingerWithinItsLimits) {
