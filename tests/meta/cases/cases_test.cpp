@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/interface_system.h"
 #include "engine/ui/text.h"
 #include "foundation/shell/economics.h"
 #include "foundation/shell/event_manager.h"
@@ -307,6 +308,32 @@ TEST_F(CasesTest, AShortListOfOutfitsIsRepeatedAlongTheStrip) {
         const std::string& id = cell->Item()->ID;
         EXPECT_TRUE(cell == Reel().PrizeCell() ? id == "cap_0" : id == "cap_1" || id == "weapons") << id;
     }
+}
+
+TEST_F(CasesTest, ThePrizeStaysInFullViewFromTheStopUntilItsScreenCloses) {
+    Launch();
+    OpenScreen();
+    const EventCounter prizeShown(game.Find<Navigation_Flow::Scripts::Navigation>("**/Prize")->onOpened);
+    Reel().Prepare({1, Predict::Item, 10, Common});
+    RunReel();
+    const engine::Ref<engine::SceneObject> prize = Reel().PrizeCell()->ItemObject;
+    const auto drawnAlpha = [&] {
+        float alpha = 0;
+        for (const auto& element : engine::Use<engine::InterfaceSystem>().Tree().Elements()) {
+            if (element.IsDrawn() && element.object->IsWithin(*prize)) alpha = std::max(alpha, element.alpha);
+        }
+        return alpha;
+    };
+
+    for (int frame = 0; prizeShown.Count() == 0 && frame < 20; ++frame) {
+        EXPECT_EQ(drawnAlpha(), 1) << frame;
+        game.RunFrames();
+    }
+    EXPECT_EQ(drawnAlpha(), 1);
+    Tap("Collect");
+    EXPECT_THAT(drawnAlpha(), testing::AllOf(testing::Gt(0), testing::Lt(1))) << "it leaves with its screen";
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(drawnAlpha(), 0);
 }
 
 TEST_F(CasesTest, AResetGivesThePrizeBackToItsCellAsItCame) {
