@@ -49,11 +49,16 @@ void ThrowingWeapon::Describe(engine::Type<ThrowingWeapon>& type) {
 }
 
 std::string ThrowingWeapon::ContentProblem() const {
-    const auto info = EInfo().As<ThrowingWeaponInfo>();
-    if (!info) return {};
     const auto name = [](const engine::Asset& asset) {
         return asset.AssetPath().empty() ? std::string("one written inline") : asset.AssetPath();
     };
+    // Equipping and every throw read it.
+    if (!EInfo()) return "throws nothing: it has no EquipmentInfo, which must be a ThrowingWeaponInfo";
+    const auto info = EInfo().As<ThrowingWeaponInfo>();
+    if (!info) {
+        return fmt::format("throws nothing: its info, {}, is a {} and not a ThrowingWeaponInfo", name(*EInfo()),
+                           EInfo()->DescribedType().Name());
+    }
     const engine::Ref<engine::Template>& thrown = info->Throwing.Projectile;
     if (!thrown) return fmt::format("throws nothing: its info, {}, has no Throwing.Projectile", name(*info));
     // The throw pushes it by its rigid body and launches it as a projectile.
