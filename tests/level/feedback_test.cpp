@@ -153,12 +153,18 @@ TEST_F(FeedbackTest, KillDistancesWithoutTheComboToShowThemWarnOnce) {
     EXPECT_EQ(TextOf("Level/Feedback/Enemies"), "1/3");
 }
 
-TEST_F(FeedbackTest, HeadshotsArePaidAtTheWin) {
-    Build(Travel::Route, R"(, "HeadshotCounter._headshotReward": 20)");
-    for (int i = 0; i < 3; ++i) HeadshotCounter::Instance()->AddHeadshotDone();
-    EXPECT_EQ(Economics::Instance()->FindSeparate("headshot").count, 0);
-    EventManager::SendWinLevel();
-    EXPECT_EQ(Economics::Instance()->FindSeparate("headshot").count, 60);
+TEST_F(FeedbackTest, HeadshotsArePaidAtTheWinUpToTheLargestSum) {
+    const struct {
+        int reward, headshots, paid;
+    } rows[] = {{20, 3, 60}, {1'000'000, 2148, std::numeric_limits<int>::max()}};
+    for (const auto& [reward, headshots, paid] : rows) {
+        game.Restart();
+        Build(Travel::Route, fmt::format(R"(, "HeadshotCounter._headshotReward": {})", reward));
+        for (int i = 0; i < headshots; ++i) HeadshotCounter::Instance()->AddHeadshotDone();
+        EXPECT_EQ(Economics::Instance()->FindSeparate("headshot").count, 0);
+        EventManager::SendWinLevel();
+        EXPECT_EQ(Economics::Instance()->FindSeparate("headshot").count, paid) << headshots;
+    }
 }
 
 TEST_F(FeedbackTest, HeadshotPopupsStayOnTheScreenAndNeverCoverOneAnother) {

@@ -45,7 +45,9 @@ void HeadshotCounter::OnDisabled() { EventManager::onLevelWon.RemoveAll(*this); 
 void HeadshotCounter::PayReward() const {
     const auto wallet = Economics::Instance();
     if (!wallet) return engine::LogWarning("{} pays no headshots: the scene has no Economics", DebugName());
-    wallet->Add(_headshotReward * _headshotCount, "headshot");
+    // In 64 bits: a large reward times many headshots passes an int, which would pay nothing.
+    const int64_t reward = int64_t{_headshotReward} * _headshotCount;
+    wallet->Add(static_cast<int>(std::clamp<int64_t>(reward, 0, std::numeric_limits<int>::max())), "headshot");
 }
 
 void OverscreenInscription::Describe(engine::Type<OverscreenInscription>& type) {
