@@ -31,6 +31,7 @@ public:
     void Frame() override { Note("frame"); }
     void AfterFrame() override { Note("after"); }
     void OnDisabled() override { Note("disabled"); }
+    void OnPutAway() override { Note("put away"); }
     void OnDestroyed() override { Note(other ? "destroyed before " + other->Object().Name() : "destroyed"); }
 
     static inline std::string actIn;
@@ -40,9 +41,9 @@ public:
 
 class Waiter : public Component {
 public:
-    Routine Tick(float seconds) {
+    Routine Tick(float seconds, TimeBase base = TimeBase::Game) {
         for (;;) {
-            co_await Seconds(seconds);
+            co_await Wait{seconds, base};
             if (++ticks == destroyAt) Object().Destroy();
         }
     }
@@ -281,6 +282,34 @@ TEST_F(SceneTest, AClickInsideOneFrameIsSeenAsAPressAndThenARelease) {
     game.Input().Send({.kind = InputEvent::Kind::FocusLost});
     game.RunFrames();
     EXPECT_TRUE(Input::WasReleased(Key::A));
+}
+
+TEST_F(SceneTest, AWindowAwayHoldsEveryClockUntilItIsBothShownAndFocusedAgain) {
+    using enum InputEvent::Kind;
+    AddPair();
+    Waiter& waiter = SceneObject::Create("Clock").Add<Waiter>();
+    waiter.Run(waiter.Tick(0.1f, TimeBase::Real));
+    game.RunSeconds(1);
+    const float now = Time::Now(), realNow = Time::RealNow();
+    const int ticks = waiter.ticks;
+    TakeJournal();
+
+    for (const InputEvent::Kind kind : {Hidden, FocusLost, Shown}) {
+        game.Input().Send({.kind = kind});
+        game.RunSeconds(2);
+    }
+    EXPECT_EQ(std::tuple(Time::Now(), Time::RealNow(), Time::Delta(), Time::RealDelta()),
+              std::tuple(now, realNow, 0.0f, 0.0f));
+    EXPECT_EQ(waiter.ticks, ticks);
+    const std::vector<std::string> away = TakeJournal();
+    EXPECT_EQ(std::ranges::count(away, "A put away"), 1);
+    EXPECT_EQ(std::ranges::count(away, "A step"), 0);
+
+    game.Input().Send({.kind = FocusGained});
+    game.RunSeconds(1);
+    EXPECT_NEAR(Time::Now(), now + 1, 0.03f);
+    EXPECT_NEAR(Time::RealNow(), realNow + 1, 0.03f);
+    EXPECT_GE(waiter.ticks, ticks + 9);
 }
 
 }  // namespace

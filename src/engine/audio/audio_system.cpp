@@ -61,6 +61,10 @@ void AudioSystem::EndFrame() {
 
 void AudioSystem::Advance(size_t voice) {
     Sound& sound = *_voices[voice];
+    if (_paused) {
+        if (sound.sounding && _output) _output->Adjust(voice, {.gain = 0, .pitch = 0});
+        return;
+    }
     if (sound.delay > 0) {
         sound.delay -= Time::RealDelta();
         return;

@@ -37,6 +37,8 @@ public:
     void RemoveListener(AudioListener& listener) { std::erase(_listeners, &listener); }
     float Volume() const { return _volume; }
     void SetVolume(float volume) { _volume = Clamp01(volume); }
+    /// Silences every sound where it is, and holds back those that are due, until it is let go.
+    void SetPaused(bool paused) { _paused = paused; }
 
     void EndFrame() override;
 
@@ -49,6 +51,7 @@ private:
     std::array<std::optional<Sound>, AudioOutput::kVoiceCount> _voices;
     std::vector<Ref<AudioListener>> _listeners;
     float _volume = 1;
+    bool _paused = false;
 };
 
 }  // namespace engine

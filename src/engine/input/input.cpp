@@ -58,6 +58,14 @@ bool InputState::Apply(const InputEvent& event) {
         case InputEvent::Kind::FocusLost:
             if (changed.any()) return false;
             held.reset();
+            unfocused = true;
+            break;
+        case InputEvent::Kind::FocusGained:
+            unfocused = false;
+            break;
+        case InputEvent::Kind::Hidden:
+        case InputEvent::Kind::Shown:
+            hidden = event.kind == InputEvent::Kind::Hidden;
             break;
         case InputEvent::Kind::Quit:
             Application::Current().Quit();

@@ -28,7 +28,10 @@ struct InputEvent {
         KeyUp,
         Text,
         Wheel,      ///< By `position.y` notches.
-        FocusLost,  ///< Releases everything that is held.
+        FocusLost,  ///< Releases everything that is held. The game is away until focus comes back.
+        FocusGained,
+        Hidden,  ///< Minimised or hidden: the game is away until it is shown again.
+        Shown,
         Quit,
     };
 

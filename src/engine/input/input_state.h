@@ -18,6 +18,11 @@ public:
     float wheel = 0;
     std::string typed;
     CursorState cursor;
+    bool hidden = false;
+    bool unfocused = false;
+
+    /// Hidden or without focus, as a phone's game sent to the background.
+    bool IsAway() const { return hidden || unfocused; }
 
 private:
     /// False when the event would undo a change of this frame, and so must wait for the next.

@@ -59,6 +59,28 @@ SDL_Cursor* MakeCursor(const Sprite& image, Vec2 hotSpot) {
     return cursor;
 }
 
+void TranslateWindow(const SDL_WindowEvent& event, std::vector<InputEvent>& events) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            events.push_back({Kind::FocusLost});
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            events.push_back({Kind::FocusGained});
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            events.push_back({Kind::Hidden});
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            events.push_back({Kind::Shown});
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 Rect Letterbox(int width, int height) {
@@ -123,7 +145,7 @@ void WindowInput::Translate(const SDL_Event& event, std::vector<InputEvent>& eve
             events.push_back({Kind::Wheel, {0, static_cast<float>(event.wheel.y)}});
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.push_back({Kind::FocusLost});
+            TranslateWindow(event.window, events);
             break;
         case SDL_QUIT:
             events.push_back({Kind::Quit});

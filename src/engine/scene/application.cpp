@@ -1,5 +1,6 @@
 #include "engine/scene/application.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/content/asset_library.h"
 #include "engine/content/game_settings.h"
 #include "engine/core/log.h"
@@ -79,10 +80,18 @@ void Application::RunFrame() {
     World& world = Use<World>();
     Timeline& timeline = Timeline::Current();
     Clock& clock = *_platform.Find<Clock>();
-    timeline.BeginFrame(clock.NextFrame(timeline.targetFrameRate));
+    const double elapsed = clock.NextFrame(timeline.targetFrameRate);
+    InputState& input = Use<InputState>();
+    const bool wasAway = input.IsAway();
+    input.ReadFrame();
+    // A phone stops a game sent to the background: a frame spent away, even in part, takes no time.
+    timeline.BeginFrame(wasAway || input.IsAway() ? 0 : elapsed);
     timeline.utc = clock.UtcSeconds();
+    if (input.IsAway() != wasAway) {
+        Use<AudioSystem>().SetPaused(input.IsAway());
+        if (input.IsAway()) world.Broadcast(&Component::OnPutAway);
+    }
 
-    Use<InputState>().ReadFrame();
     RunStage(&System::BeginFrame);
     Use<Scheduler>().ResumeRealWaits();
     world.StartPending();

@@ -65,6 +65,8 @@ public:
     virtual void OnDestroyed() {}
     virtual void OnSceneLoaded() {}
     virtual void OnQuit() {}
+    /// When the window is hidden or loses focus. The game's clock and sound stand still until it is back.
+    virtual void OnPutAway() {}
     /// Every frame, when the application shows gizmos.
     virtual void DrawGizmos() {}
 

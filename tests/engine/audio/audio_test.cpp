@@ -67,6 +67,15 @@ TEST_F(Audio, PitchFollowsTheSourceAndItsMixer) {
     EXPECT_NEAR(Listen().hertz, 500, 15);
 }
 
+TEST_F(Audio, AWindowAwayHoldsEverySoundWhereItWas) {
+    AddSource(R"(, "playOnEnable": true)");
+    Listen(0.5f);
+    game.Input().Send({.kind = InputEvent::Kind::Hidden});
+    EXPECT_LT(Listen(2).left, kSilence);
+    game.Input().Send({.kind = InputEvent::Kind::Shown});
+    EXPECT_NEAR(Listen(0.3f).hertz, 500, 15);
+}
+
 TEST_F(Audio, LoudnessFollowsVolumeMuteAndTheListener) {
     const Ref<AudioSource> source = AddSource(R"(, "playOnEnable": true, "loop": true)");
     const float full = Listen().left;

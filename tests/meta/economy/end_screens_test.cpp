@@ -202,6 +202,19 @@ TEST_F(EndScreens, ADeathOffersAReviveAtNormalSpeedUntilTheCountdownEnds) {
     EXPECT_EQ(game.Balance(), 30);
 }
 
+TEST_F(EndScreens, TheReviveCountdownHoldsWhileTheWindowIsAway) {
+    game.EnterEmptyLevel(R"({"template": "enemies/gunman", "active": false})");
+    game.Find<PlayerBody>()->GetDamage(999);
+    game.RunUntil([&] { return game.IsShown("Lose/Offer/Clock"); });
+    game.Input().Send({.kind = engine::InputEvent::Kind::Hidden});
+    game.RunSeconds(10);
+    game.Input().Send({.kind = engine::InputEvent::Kind::Shown});
+    game.RunSeconds(1);
+    EXPECT_TRUE(game.CanPress("Lose/**/Revive"));
+    game.RunSeconds(6.5f);
+    EXPECT_FALSE(game.CanPress("Lose/**/Revive"));
+}
+
 TEST(CurrencyManipulator, GainsJoinTheEarningsAndLossesLeaveTheBalance) {
     const std::tuple<std::string, int, int> cases[] = {
         {"Add", 100, 3}, {"Remove", 97, 0}, {"Multiply", 100, 200}, {"Divide", 100, 0}};
