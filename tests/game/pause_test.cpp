@@ -59,6 +59,36 @@ TEST_F(FirstFightTest, RestartingFromThePauseGivesAFreshLevelAtNormalSpeed) {
     EXPECT_EQ(engine::Time::FixedStep(), engine::Time::kDefaultFixedStep);
 }
 
+TEST_F(FirstFightTest, AWindowHiddenOrUnfocusedHoldsTheFightAndComesBackToThePause) {
+    using enum engine::InputEvent::Kind;
+    for (const auto& [away, back] : {std::pair(Hidden, Shown), std::pair(FocusLost, FocusGained)}) {
+        const int health = Health();
+        const float now = engine::Time::RealNow();
+        game.Input().Send({.kind = away});
+        game.RunSeconds(15);
+        EXPECT_EQ(engine::Time::RealNow(), now);
+        game.Input().Send({.kind = back});
+        game.RunSeconds(5);
+        EXPECT_EQ(Health(), health);
+        Tap("Level/Pause/Screen/Resume");
+    }
+    const int health = Health();
+    EXPECT_TRUE(game.RunUntil([&] { return Health() < health; }));
+    EXPECT_EQ(shots, 0);
+}
+
+TEST(StartScreenTest, AWindowPutAwayBeforeTheFightOnlyHoldsTheClock) {
+    TestGame game;
+    game.OpenScene("Level 01 [Desert]");
+    game.RunSeconds(1);
+    game.Input().Send({.kind = engine::InputEvent::Kind::FocusLost});
+    game.RunSeconds(5);
+    game.Input().Send({.kind = engine::InputEvent::Kind::FocusGained});
+    game.RunSeconds(1);
+    EXPECT_FALSE(game.Object("Level/Pause/Screen").IsActive());
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
 TEST_F(FirstFightTest, TheFingerHintShowsUntilTheFirstTouch) {
     const auto hand = game.Find<engine::Image>("**/Hint/Hand");
     game.RunSeconds(0.5f);

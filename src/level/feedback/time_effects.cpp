@@ -24,6 +24,7 @@ void SlowMotionMolotov::OnDestroyed() {
 void PauseMenu::Describe(engine::Type<PauseMenu>& type) {
     type.Field<&PauseMenu::_timeController>("_timeController")
         .Required()
+        .Field<&PauseMenu::onPutAway>("onPutAway")
         .Operation<&PauseMenu::Pause>("Pause")
         .Operation<&PauseMenu::SetNormalTime>("SetNormalTime")
         .Operation<&PauseMenu::RemovePause>("RemovePause");

@@ -22,11 +22,16 @@ public:
     static void Describe(engine::Type<PauseMenu>& type);
 
     void OnDestroyed() override { SetNormalTime(); }
+    void OnPutAway() override { onPutAway.Raise(); }
 
     void Pause();
     /// The pause flag stays for two more frames, so that the touch that resumes doesn't reach the game.
     void SetNormalTime();
     void RemovePause();
+
+    /// The game has gone to the background: the level opens its pause, so that the fight doesn't
+    /// start again under a finger that isn't ready.
+    engine::Event<> onPutAway;
 
 private:
     engine::Ref<TimeController> _timeController;

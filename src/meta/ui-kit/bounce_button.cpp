@@ -64,6 +64,7 @@ void BounceButton::Describe(engine::Type<BounceButton>& type) {
         .Operation<&BounceButton::Disable>("Disable")
         .Operation<&BounceButton::SetInteractable>("SetInteractable")
         .Operation<&BounceButton::ValidateInteractable>("ValidateInteractable")
+        .Operation<&BounceButton::Click>("Click")
         .Operation<&BounceButton::ChangeOutlineWidth>("ChangeOutlineWidth");
 }
 
@@ -184,6 +185,10 @@ void BounceButton::OnUp() {
     onReleased.Raise();
     PlayScale(_upSequenceAnimation, 1);
     RelaxLater();
+}
+
+void BounceButton::Click() {
+    if (_eventTrigger && _eventTrigger->IsActiveAndEnabled()) OnClick();
 }
 
 void BounceButton::OnClick() {

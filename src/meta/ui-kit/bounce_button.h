@@ -48,6 +48,8 @@ public:
     /// Sets the flag only: `ValidateInteractable` shows it.
     void SetInteractable(bool value) { interactable = value; }
     void ValidateInteractable();
+    /// What a click does, while the button can be clicked: shown and interactable.
+    void Click();
 
     /// Lasts until the next `ValidateInteractable`.
     void ChangeColor(const ColorSet& colors);
