@@ -58,9 +58,17 @@ SDL_Window* OpenWindow(const Window::Settings& settings) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    SDL_Window* window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                         settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height};
+    // A window larger than the display would have its middle, and so the interface, off the screen.
+    if (SDL_Rect usable; !settings.offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const Vec2 corner(static_cast<float>(usable.x), static_cast<float>(usable.y));
+        const Vec2 room(static_cast<float>(usable.w), static_cast<float>(usable.h));
+        const Rect fitted = PlaceOnDisplay(settings.width, settings.height, {corner, corner + room});
+        place = {RoundToInt(fitted.min.x), RoundToInt(fitted.min.y), RoundToInt(fitted.Size().x),
+                 RoundToInt(fitted.Size().y)};
+    }
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.w, place.h,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) FailToOpen(SDL_GetError());
     if (!settings.offscreen) SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
     return window;
@@ -74,6 +82,25 @@ SDL_GLContext OpenContext(SDL_Window* window) {
 }
 
 }  // namespace
+
+Rect PlaceOnDisplay(int width, int height, const Rect& usable) {
+    const auto roomWidth = static_cast<int64_t>(usable.Size().x), roomHeight = static_cast<int64_t>(usable.Size().y);
+    int64_t fittedWidth = width, fittedHeight = height;
+    if (fittedWidth > roomWidth || fittedHeight > roomHeight) {
+        // The side that is the tighter fit takes all the room, and the other shrinks with it.
+        if (fittedWidth * roomHeight >= fittedHeight * roomWidth) {
+            fittedHeight = std::max<int64_t>(1, fittedHeight * roomWidth / fittedWidth);
+            fittedWidth = roomWidth;
+        } else {
+            fittedWidth = std::max<int64_t>(1, fittedWidth * roomHeight / fittedHeight);
+            fittedHeight = roomHeight;
+        }
+    }
+    const Vec2 size(static_cast<float>(fittedWidth), static_cast<float>(fittedHeight));
+    const Vec2 margins = usable.Size() - size;
+    const Vec2 corner = usable.min + Vec2(std::floor(margins.x / 2), std::floor(margins.y / 2));
+    return {corner, corner + size};
+}
 
 struct Window::Parts {
     explicit Parts(const Settings& settings)

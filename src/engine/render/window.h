@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/geometry.h"
 #include "engine/input/input_source.h"
 #include "engine/platform/display.h"
 #include "engine/render/bitmap.h"
@@ -15,6 +16,11 @@ class DisplayError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// Where a window that asks for `width` by `height` goes on the part of a display that windows may
+/// take, in screen coordinates from the top left: in the middle, made smaller alike in both sides
+/// where it wouldn't fit, so that a portrait window stays portrait.
+Rect PlaceOnDisplay(int width, int height, const Rect& usable);
 
 /// A resizable window that shows the portrait screen, letterboxed. There is one at a time, and it
 /// must outlive the applications that it draws.
