@@ -53,5 +53,6 @@ std::pair<int, int> CommandLine::Size(const std::string& name, std::pair<int, in
         const auto height = ParseNumber(text.substr(cross + 1), kSmallestSide, kLargestSide);
         if (width && height) return {*width, *height};
     }
-    throw UsageError(fmt::format("{} needs a size such as 540x960", name));
+    throw UsageError(
+        fmt::format("{} needs a size such as 540x960, each side from {} to {}", name, kSmallestSide, kLargestSide));
 }

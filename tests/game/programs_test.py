@@ -41,6 +41,7 @@ class CommandLine(InTemporaryFolder):
             (["--fast"], "unknown option '--fast'"),
             (["--scene"], "--scene needs a value"),
             (["--window", "540x0"], "--window needs a size"),
+            (["--window", "10x10"], "each side from 16 to 8192"),
             (["--content", "nowhere"], "nowhere/game.json"),
             (["--scene", "Nowhere"], "Nowhere"),
             (["--scene", "../game"], "game"),
