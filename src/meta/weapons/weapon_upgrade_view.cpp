@@ -85,13 +85,17 @@ void WeaponUpgradeView::ChangeCompareWeapon(Weapon weapon) {
 }
 
 void WeaponUpgradeView::UpdateView() {
-    if (const Weapon shown = _compareWeapon ? _compareWeapon : _currentWeapon) UpdateMainInfoView(*shown);
+    UpdateShownInfo();
     if (_currentWeapon && _compareWeapon) {
         UpdateCompareParametersInfo(*_currentWeapon, *_compareWeapon);
     } else if (_currentWeapon) {
         UpdateParametersInfo(*_currentWeapon);
     }
     UpdateButtonView();
+}
+
+void WeaponUpgradeView::UpdateShownInfo() {
+    if (const Weapon shown = _compareWeapon ? _compareWeapon : _currentWeapon) UpdateMainInfoView(*shown);
 }
 
 void WeaponUpgradeView::UpdateMainInfoView(const WeaponBaseItem& weapon) {
@@ -191,6 +195,10 @@ void WeaponUpgradeView::Purchase(const char* paidWith) {
     } else {
         PurchaseStep(weapon);
     }
+    // The balance was announced before the step, and the rows' celebration holds the rest back:
+    // the next press must not be priced and named by the one just made.
+    UpdateShownInfo();
+    UpdateButtonView();
     CustomEvents::SendNamePlacementParams(
         "weapon_upgrade",
         {{"result", paidWith}, {"weapon_id", weapon.ID}, {"level", std::to_string(weapon.UpgradeLevel())}});

@@ -33,6 +33,8 @@ private:
     using Buttons = std::vector<engine::Ref<Usable::BounceButton::Scripts::BounceButton>>;
 
     void OnCurrencyChanged() { UpdateButtonView(); }
+    /// The picture, name, pips, stars and labels of the weapon compared, or else of the current one.
+    void UpdateShownInfo();
     void UpdateMainInfoView(const WeaponBaseItem& weapon);
     void UpdateSkinView(const WeaponBaseItem& weapon);
     void UpdateButtonView();

@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "foundation/shell/save_system.h"
 #include "meta/ui-kit/navigation.h"
 #include "meta/weapons/weapon_appliers.h"
@@ -39,6 +40,41 @@ TEST(WeaponScreens, AQuickUpgradeCostsItsPriceOnceAndReachesTheGunInHand) {
     EXPECT_EQ(game.TextOf("Start/Quick/**/Buy/Action"), "evolve gun");
     EXPECT_EQ(game.TextOf("Start/Quick/**/Buy/Price"), "240$");
     EXPECT_FALSE(game.CanPress("Start/Quick/**/Buy") || game.IsShown("Start/Quick/**/Watch"));
+}
+
+TEST(WeaponScreens, AButtonReadsWhatItsNextPressTakesAndDoesAsSoonAsAPurchaseIsMade) {
+    const auto litPips = [](const std::string& pips) {
+        int lit = 0;
+        for (int i = 1; i <= 5; ++i)
+            lit += TestGame::Find<engine::Image>(fmt::format("{}/{}/Lit", pips, i))->GetColor().a > 0.99f;
+        return lit;
+    };
+    // The crossbow's first star takes two steps: 180, 205, the star for 355, then 255 and 280.
+    for (const std::string screen : {"Weapons/Body/Showcase", "Start/Quick"}) {
+        SCOPED_TRACE(screen);
+        MenusGame game;
+        game.SaveBalance(1343);
+        SaveSystem::Save(EquipableItemData::ItemState::AvailableToEquip, "item_pistol");
+        SaveSystem::Save(EquipableItemData::ItemState::Equipped, "item_crossbow");
+        game.EnterEmptyLevel();
+        if (screen.starts_with("Weapons")) game.Press("Start/Ways/Weapons");
+
+        std::vector<int> pips;
+        for (int press = 0; press < 5; ++press) {
+            // Read as the last purchase is still being shown, and pressed once it is over.
+            const std::string price = game.TextOf(screen + "/Sell/Buy/Price");
+            const bool star = game.TextOf(screen + "/Sell/Buy/Action") == "evolve gun";
+            pips.push_back(litPips("**/Menus/" + screen + "/Pips"));
+            game.RunSeconds(1);
+            const int balance = game.Balance();
+            const int stars = SaveSystem::Load("crossbow_weapon_upgrades", Upgrades()).starLevel;
+            game.Press(screen + "/Sell/Buy");
+            EXPECT_EQ(fmt::format("{}$", balance - game.Balance()), price) << press;
+            EXPECT_EQ(SaveSystem::Load("crossbow_weapon_upgrades", Upgrades()).starLevel, stars + star) << press;
+        }
+        EXPECT_EQ(game.Balance(), 1343 - 180 - 205 - 355 - 255 - 280);
+        EXPECT_THAT(pips, testing::ElementsAre(0, 1, 2, 0, 1));
+    }
 }
 
 TEST(WeaponScreens, ARowOfWholeNumbersPromisesWhatItsNumberAndTheGunGain) {
