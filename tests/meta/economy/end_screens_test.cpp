@@ -134,6 +134,35 @@ TEST_F(EndScreens, ATapAsTheCaseScreenFadesInActsOnNeitherScreen) {
     }
 }
 
+TEST_F(EndScreens, EachMultiplierCallsOffAWonCaseUpToTheFrameItWouldOpen) {
+    const auto winACase = [&](int runningLevel) {
+        for (const char* key : {"@economics", "item_progress_smg"}) Saves::SaveSystem::Clear(key);
+        Saves::SaveSystem::Save(KeyCaseObtaining::SaveData{0, 0}, KeyCaseObtaining::kSaveKey);
+        Saves::SaveSystem::Save(CaseOpening::SaveData{.keyCount = 1}, CaseOpening::SAVE_KEY);
+        Win(runningLevel);
+        EXPECT_TRUE(game.RunUntil([&] { return game.Find<KeyCaseObtaining>()->HasGiven(); }));
+    };
+    for (const auto& [runningLevel, button] : {std::pair(1, "Free/Multiply"), {3, "Offer/Multiply"}}) {
+        SCOPED_TRACE(button);
+        winACase(runningLevel);
+        const EventCounter untouched(game.Find<CaseManager>()->onOpenConcrete);
+        int frames = 0;
+        for (; untouched.Count() == 0; ++frames) game.RunFrames(1);
+
+        // Released in that frame, the press comes before the case.
+        winACase(runningLevel);
+        const EventCounter opened(game.Find<CaseManager>()->onOpenConcrete);
+        const engine::Vec2 point =
+            *engine::Interface::TapPoint(game.Object(fmt::format("**/Menus/Win/Buttons/{}", button)));
+        game.RunFrames(frames - 2);
+        game.Input().Press(point);
+        game.RunFrames(1);
+        game.Input().Release();
+        game.RunSeconds(2);
+        EXPECT_EQ(opened.Count(), 0);
+    }
+}
+
 TEST_F(EndScreens, ClosingTheGameOnAWinGivesWhatIsOwedOnce) {
     for (const float seconds : {0.2f, 4.0f}) {
         for (const char* key : {"@economics", "item_smg", "keys", "key_case_obtain"}) Saves::SaveSystem::Clear(key);
