@@ -41,9 +41,13 @@ void Photographer::Watch() {
     if (const Ref<SceneObject> hand = FindObject("**/Hint/Hand"); hand && Interface::IsVisible(*hand)) Shoot("hint");
     if (const Ref<SceneObject> scope = FindObject("Level/Scope"); scope && scope->IsActive()) Shoot("scope", 0.3f);
     if (FindInScene<DestructedBody>()) Shoot("severed-limb", 0.25f);
-    if (const auto shot = SlowMotionShot::Instance(); shot && shot->IsPlaying()) {
-        Shoot("kill-shot", 0.9f);
-        Shoot("kill-shot-end", 1.6f);
+    const auto shot = SlowMotionShot::Instance();
+    const bool killShotOn = shot && shot->IsPlaying();
+    if (killShotOn) Shoot("kill-shot", 0.9f);
+    // The frame in which the held blow lands, and the view that the camera keeps after it.
+    if (std::exchange(_killShotWasOn, killShotOn) && !killShotOn) {
+        Shoot("kill-shot-end");
+        Shoot("kill-shot-after", 0.5f);
     }
     TakeDue();
 }

@@ -31,4 +31,5 @@ private:
     std::set<std::string> _seen;
     std::vector<Planned> _planned;
     int _taken = 0;
+    bool _killShotWasOn = false;
 };
