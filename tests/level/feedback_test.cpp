@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface_tree.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "foundation/shell/economics.h"
 #include "foundation/shell/time_controller.h"
+#include "level/enemies/body.h"
 #include "level/enemies/enemy.h"
 #include "level/feedback/combo_counter.h"
 #include "level/feedback/enemy_pointers.h"
@@ -19,6 +21,8 @@
 #include "level/feedback/tutorial.h"
 #include "level_fixture.h"
 #include "player/damage/hitbox.h"
+#include "player/equipment/equipment_handler.h"
+#include "player/weapons/gun.h"
 
 namespace {
 
@@ -61,6 +65,32 @@ TEST_F(FeedbackTest, TheKillShotHoldsOneBlowDropsThoseDuringItAndPlaysOnce) {
     game.RunSeconds(1);
     EXPECT_EQ(blowsApplied, 1);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(FeedbackTest, TheCopyLandsWhereTheShotHitAndOnlyThenDoesTheBlowShow) {
+    ReachLastEnemy();
+    const engine::Ref<Body> body = game.Find<Body>("C");
+    body->TakeDamage(body->CurrentHealth() - 1, {});
+    auto& gun = *game.Find<Vantor::Equipment::EquipmentHandler>()->EquipmentItem().As<Vantor::Equipment::Gun>();
+    const Vec3 eye = game.Object("Level/Player/Look/Camera").Position();
+    const engine::Ray atHisChest{eye, (game.Object("C/**/Chest").Position() - eye).Normalized()};
+    const Vec3 hitPoint = gun.DoHitscan(atHisChest);
+    const auto effectsThere = [&] {
+        return std::ranges::count_if(engine::FindAllInScene<engine::ParticleSystem>(), [&](const auto& effect) {
+            return Distance(effect->Object().Position(), hitPoint) < 0.3f;
+        });
+    };
+
+    Vec3 copyLastSeen;
+    for (int frame = 0; !body->IsDied() && frame < 600; ++frame) {
+        ASSERT_EQ(effectsThere(), 0) << "nothing shows where it struck before the copy gets there";
+        if (frame == 30) gun.DoHitscan(atHisChest);  // Dropped, as the kill shot is under way.
+        if (const auto copy = engine::FindObject("Projectile")) copyLastSeen = copy->Position();
+        game.RunFrames();
+    }
+    ASSERT_TRUE(body->IsDied());
+    EXPECT_THAT(copyLastSeen, IsNear(hitPoint, 0.01f));
+    EXPECT_EQ(effectsThere(), 2) << "the gun's burst, and his blood";
 }
 
 TEST_F(FeedbackTest, TheKillShotIsCalledOffWhenABlastGetsThereFirst) {

@@ -11,7 +11,8 @@ namespace HitRules {
 int Points(const Vantor::DamageInfo& hit);
 
 /// Applies a blow that kills: at once, or at the end of the kill shot when it ends the level's
-/// last enemy. It is dropped if `zone` has gone by then, or if another blow is already in flight.
+/// last enemy, and then what the weapon showed where it struck waits with it. It is dropped if
+/// `zone` has gone by then, or if another blow is already in flight.
 void DealKillingBlow(const engine::Tracked& zone, engine::Vec3 hitPoint, const std::function<void()>& apply);
 
 void CountHeadshot();

@@ -120,11 +120,14 @@ engine::Routine SlowMotionShot::Fly(Vec3 target, std::function<void()> onSuccess
         co_await engine::NextFrame();
         flight.progress += flight.speed * DeltaTime() * flight.localSpeed;
     }
+    // However long the last frame was, the copy is seen at the target, and the blow lands as it goes.
+    flight.progress = 1;
+    Step(flight);
+    co_await engine::NextFrame();
+
     engine::Time::SetScale(1);
     if (realBolt) realBolt->SetActive(true);
     _projectileInstance->Destroy();
-    co_await engine::NextFrame();
-
     if (time) time->Enable();
     _playing = false;
     if (onSuccess) onSuccess();

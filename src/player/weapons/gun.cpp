@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "foundation/shell/vibration.h"
+#include "player/damage/held_blow.h"
 #include "player/equipment/equipment_handler.h"
 #include "player/items/item.h"
 #include "player/surfaces/surface_manager.h"
@@ -91,13 +92,17 @@ engine::Vec3 Gun::DoHitscan(const engine::Ray& ray) {
 
     const float impulse = impact.GetImpulseAtDistance(hit->distance);
     PushHitBody(*hit, ray.direction * impulse);
-    DealDamageAt(*hit, {.Delta = -impact.GetDamageAtDistance(hit->distance),
-                        .Source = Player(),
-                        .DamageType = DamageType::Bullet,
-                        .HitDirection = ray.direction,
-                        .HitImpulse = impulse * static_cast<float>(Settings().RayCount),
-                        .HitNormal = hit->normal});
-    Surfaces::SurfaceManager::SpawnEffect(*hit, Surfaces::SurfaceEffects::BulletHit, 1);
+    const DamageInfo damage{.Delta = -impact.GetDamageAtDistance(hit->distance),
+                            .Source = Player(),
+                            .DamageType = DamageType::Bullet,
+                            .HitDirection = ray.direction,
+                            .HitImpulse = impulse * static_cast<float>(Settings().RayCount),
+                            .HitNormal = hit->normal};
+    HeldBlow::Deal([&] { DealDamageAt(*hit, damage); },
+                   [hit = *hit] {
+                       if (hit.collider)
+                           Surfaces::SurfaceManager::SpawnEffect(hit, Surfaces::SurfaceEffects::BulletHit, 1);
+                   });
     return hit->point;
 }
 
