@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
@@ -91,6 +92,17 @@ TEST_F(FeedbackTest, TheCopyLandsWhereTheShotHitAndOnlyThenDoesTheBlowShow) {
     ASSERT_TRUE(body->IsDied());
     EXPECT_THAT(copyLastSeen, IsNear(hitPoint, 0.01f));
     EXPECT_EQ(effectsThere(), 2) << "the gun's burst, and his blood";
+
+    // The cut-scene camera stays where the flight left it, well clear of him as he falls.
+    const auto hisColliders = game.Object("C").GetAllInChildren<engine::Collider>();
+    for (int look = 0; look < 2; ++look, game.RunSeconds(1)) {
+        std::vector<std::string> nearCamera;
+        for (const auto& near : engine::Physics::OverlapSphere(engine::Camera::Main()->Object().Position(), 0.75f)) {
+            if (std::ranges::find(hisColliders, near) != hisColliders.end())
+                nearCamera.push_back(near->Object().Name());
+        }
+        EXPECT_THAT(nearCamera, testing::IsEmpty());
+    }
 }
 
 TEST_F(FeedbackTest, TheKillShotIsCalledOffWhenABlastGetsThereFirst) {

@@ -47,6 +47,7 @@ void SlowMotionShot::Describe(engine::Type<SlowMotionShot>& type) {
         .Field<&SlowMotionShot::_cameraFollowAccelerationMultiplier>("_cameraFollowAccelerationMultiplier")
         .Field<&SlowMotionShot::_cameraFollowRotationDivider>("_cameraFollowRotationDivider")
         .Field<&SlowMotionShot::_cameraFollowOffset>("_cameraFollowOffset")
+        .Field<&SlowMotionShot::_cameraStandOff>("_cameraStandOff")
         .Field<&SlowMotionShot::_deltaMagnitudeMultiplier>("_deltaMagnitudeMultiplier")
         .Field<&SlowMotionShot::_sinOffsetMultiplier>("_sinOffsetMultiplier")
         .Field<&SlowMotionShot::_sinOffsetMultiplierMax>("_sinOffsetMultiplierMax")
@@ -168,6 +169,15 @@ void SlowMotionShot::Step(Flight& flight) {
     if (flight.progress > kCameraFollowsFrom) Chase(flight);
 }
 
+Vec3 SlowMotionShot::KeptShort(const Flight& flight, Vec3 point) const {
+    const Vec3 line = flight.target - flight.start;
+    const float length = line.Length();
+    if (length == 0) return point;
+    const Vec3 ahead = line / length;
+    const float past = Dot(point - flight.start, ahead) - std::max(length - _cameraStandOff, 0.0f);
+    return past > 0 ? point - ahead * past : point;
+}
+
 void SlowMotionShot::Chase(const Flight& flight) {
     const float pace = flight.magnitude * flight.speed;
     const float radius = pace * Remap(std::min(flight.progress, kSpiralSettlesAt), 0, kSpiralSettlesAt,
@@ -177,7 +187,8 @@ void SlowMotionShot::Chase(const Flight& flight) {
     const float share = flight.cameraGrip * ShareOf(flight.progress + flight.followTerm, _cameraFollowDivider * pace);
 
     engine::SceneObject& camera = _camera->Object();
-    camera.SetPosition(Lerp(camera.Position(), _projectileInstance->TransformPoint(_cameraOffset + spiral), share));
+    camera.SetPosition(
+        Lerp(camera.Position(), KeptShort(flight, _projectileInstance->TransformPoint(_cameraOffset + spiral)), share));
     const Vec3 ahead = _projectileInstance->TransformPoint({0, 0, _cameraFollowOffset});
     camera.SetRotation(
         Lerp(camera.Rotation(), Quat::Look(ahead - camera.Position()), ShareOf(share, _cameraFollowRotationDivider)));

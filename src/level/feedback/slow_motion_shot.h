@@ -59,6 +59,8 @@ private:
     void SwapCameras();
     Flight Launch(const Projectile& projectile, engine::Vec3 target);
     void Step(Flight& flight);
+    /// Brings a place for the camera back along the flight, to no nearer the target than the stand-off.
+    engine::Vec3 KeptShort(const Flight& flight, engine::Vec3 point) const;
     void Chase(const Flight& flight);
 
     std::vector<Projectile> _projectiles;  ///< The first serves any weapon that has none.
@@ -71,6 +73,8 @@ private:
     float _cameraFollowAccelerationMultiplier = 0;
     float _cameraFollowRotationDivider = 1;
     float _cameraFollowOffset = 1;  ///< How far ahead of the copy the camera looks.
+    /// Metres short of the target at which the camera stops: outside the one it strikes, with him in view.
+    float _cameraStandOff = 0;
     float _deltaMagnitudeMultiplier = 1;
     float _sinOffsetMultiplier = 1;
     float _sinOffsetMultiplierMax = 1;
