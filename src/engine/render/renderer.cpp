@@ -31,16 +31,29 @@ void Renderer::SetCastShadows(bool casts) {
     OnLookChanged();
 }
 
+void Renderer::SetHidden(bool hidden) {
+    if (std::exchange(_hidden, hidden) == hidden || !IsActiveAndEnabled()) return;
+    hidden ? Leave() : Join();
+}
+
+void Renderer::OnEnabled() {
+    if (!_hidden) Join();
+}
+
+void Renderer::OnDisabled() {
+    if (!_hidden) Leave();
+}
+
 void MeshRenderer::Describe(Type<MeshRenderer>& type) { type.Base<Renderer>().Field<&MeshRenderer::_mesh>("mesh"); }
 
-void MeshRenderer::OnEnabled() {
+void MeshRenderer::Join() {
     RenderWorld& world = Use<RenderWorld>();
     _merged = IsScenery();
     (_merged ? world.scenery : world.meshes).push_back(this);
     OnLookChanged();
 }
 
-void MeshRenderer::OnDisabled() {
+void MeshRenderer::Leave() {
     RenderWorld& world = Use<RenderWorld>();
     std::erase(_merged ? world.scenery : world.meshes, this);
     OnLookChanged();
@@ -145,8 +158,8 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
         .Range(0.001, 100'000);
 }
 
-void SpriteRenderer::OnEnabled() { Use<RenderWorld>().sprites.push_back(this); }
-void SpriteRenderer::OnDisabled() { std::erase(Use<RenderWorld>().sprites, this); }
+void SpriteRenderer::Join() { Use<RenderWorld>().sprites.push_back(this); }
+void SpriteRenderer::Leave() { std::erase(Use<RenderWorld>().sprites, this); }
 
 Bounds SpriteRenderer::WorldBounds() const {
     return Bounds::Around({}, Vec3(Size())).Transformed(Object().WorldMatrix());

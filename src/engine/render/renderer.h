@@ -27,21 +27,29 @@ public:
 
     virtual Bounds WorldBounds() const = 0;
 
+    /// Left out of every picture while set, enabled or not: whatever hides it needn't know who enables it.
+    bool IsHidden() const { return _hidden; }
+    void SetHidden(bool hidden);
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 protected:
     virtual void OnLookChanged() {}
+    /// Puts it among what the cameras draw, and takes it out again: it is there while it is enabled and not hidden.
+    virtual void Join() = 0;
+    virtual void Leave() = 0;
 
 private:
     std::vector<Ref<Material>> _materials;
     bool _castShadows = true;
+    bool _hidden = false;
 };
 
 /// Draws a mesh at its object's transform. On a static object it is merged with the scenery around it.
 class MeshRenderer : public Renderer {
 public:
     static void Describe(Type<MeshRenderer>& type);
-
-    void OnEnabled() override;
-    void OnDisabled() override;
 
     Ref<Mesh> SharedMesh() const { return _mesh; }
     void SetSharedMesh(Ref<Mesh> mesh);
@@ -54,6 +62,8 @@ public:
 
 protected:
     void OnLookChanged() override;
+    void Join() override;
+    void Leave() override;
     virtual bool IsScenery() const;
 
 private:
@@ -94,9 +104,6 @@ class SpriteRenderer : public Renderer {
 public:
     static void Describe(Type<SpriteRenderer>& type);
 
-    void OnEnabled() override;
-    void OnDisabled() override;
-
     Ref<Sprite> GetSprite() const { return _sprite; }
     void SetSprite(Ref<Sprite> sprite) { _sprite = sprite; }
     Color GetColor() const { return _color; }
@@ -105,6 +112,10 @@ public:
     /// Before the object's scale.
     Vec2 Size() const { return _sprite ? _sprite->Size() / _pixelsPerUnit : Vec2(); }
     Bounds WorldBounds() const override;
+
+protected:
+    void Join() override;
+    void Leave() override;
 
 private:
     Ref<Sprite> _sprite;

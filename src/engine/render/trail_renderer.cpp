@@ -19,10 +19,11 @@ void TrailRenderer::Describe(Type<TrailRenderer>& type) {
 }
 
 void TrailRenderer::Wake() { _points.reserve(kMostPoints); }
-void TrailRenderer::OnEnabled() { Use<RenderWorld>().trails.push_back(this); }
+void TrailRenderer::Join() { Use<RenderWorld>().trails.push_back(this); }
+void TrailRenderer::Leave() { std::erase(Use<RenderWorld>().trails, this); }
 
 void TrailRenderer::OnDisabled() {
-    std::erase(Use<RenderWorld>().trails, this);
+    Renderer::OnDisabled();
     Clear();
 }
 

@@ -12,7 +12,6 @@ public:
     static void Describe(Type<TrailRenderer>& type);
 
     void Wake() override;
-    void OnEnabled() override;
     void OnDisabled() override;
     void AfterFrame() override;
 
@@ -21,6 +20,10 @@ public:
 
     Bounds WorldBounds() const override;
     void AddQuads(QuadBatch& batch, Vec3 eye) const;
+
+protected:
+    void Join() override;
+    void Leave() override;
 
 private:
     struct Point {

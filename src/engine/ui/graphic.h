@@ -26,6 +26,10 @@ public:
     bool IsRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
+    /// Neither drawn nor a target of the pointer while set, enabled or not: what hides it needn't know who enables it.
+    bool IsHidden() const { return _hidden; }
+    void SetHidden(bool hidden) { _hidden = hidden; }
+
     virtual void Paint(Painter& painter, const Rect& rect) = 0;
 
 private:
@@ -34,6 +38,7 @@ private:
     Color _color;
     Color _tint;
     bool _raycastTarget = false;
+    bool _hidden = false;
     RoutineHandle _tintFade;
 };
 

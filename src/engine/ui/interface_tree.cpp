@@ -75,9 +75,9 @@ void InterfaceTree::Visit(SceneObject& object, Inherited state) {
         } else if (role == Role::Layout) {
             layout = static_cast<Layout*>(component.get());
         } else if (role == Role::Graphic) {
-            graphic = static_cast<Graphic*>(component.get());
+            if (auto* shown = static_cast<Graphic*>(component.get()); !shown->IsHidden()) graphic = shown;
         } else if (role == Role::Model) {
-            model = static_cast<Renderer*>(component.get());
+            if (auto* shown = static_cast<Renderer*>(component.get()); !shown->IsHidden()) model = shown;
         }
     }
     // A closed screen costs nothing.

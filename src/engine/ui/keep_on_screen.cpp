@@ -2,19 +2,41 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/system.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/interface_tree.h"
 
 namespace engine {
+
+/// Hides, once everything has moved for the frame, each bubble or label in the world that a popup covers.
+class KeptOnScreen final : public System {
+public:
+    void EndFrame() override;
+
+    std::vector<KeepOnScreen*> enabled;
+
+private:
+    std::vector<Rect> _popups;
+};
+
 namespace {
 
 constexpr Rect kScreen = {{}, Screen::kSize};
+/// How far a rectangle may reach past the screen's edge and still count as whole: a rounding error's worth.
+constexpr float kEdgeTolerance = 0.5f;
 
 /// The canvas that decides how a tree of interface is drawn: the outermost.
 Canvas* RootCanvasOf(const SceneObject& object) {
     Canvas* outermost = nullptr;
     object.ForEachInParents<Canvas>([&](Canvas& canvas) { outermost = &canvas; });
     return outermost;
+}
+
+bool IsWhollyOnScreen(const Rect& rect) {
+    const Rect reach = Margins{-kEdgeTolerance, -kEdgeTolerance, -kEdgeTolerance, -kEdgeTolerance}.Inset(kScreen);
+    return rect.min.x >= reach.min.x && rect.min.y >= reach.min.y && rect.max.x <= reach.max.x &&
+           rect.max.y <= reach.max.y;
 }
 
 std::optional<Rect> RectOnScreen(const SceneObject& object) {
@@ -52,6 +74,21 @@ std::optional<Rect> RectInWorld(const SceneObject& object, const Camera& camera)
 
 }  // namespace
 
+void KeptOnScreen::EndFrame() {
+    _popups.clear();
+    for (const KeepOnScreen* kept : enabled) {
+        if (!kept->IsPopup() || kept->_hidden) continue;
+        if (const auto rect = KeepOnScreen::ShownRect(kept->Object())) _popups.push_back(*rect);
+    }
+    if (_popups.empty()) return;
+    for (KeepOnScreen* kept : enabled) {
+        if (kept->IsPopup() || kept->_hidden) continue;
+        const std::optional<Rect> rect = KeepOnScreen::ShownRect(kept->Object());
+        if (rect && std::ranges::any_of(_popups, [&](const Rect& popup) { return !IsEmpty(Overlap(*rect, popup)); }))
+            kept->SetHidden(true);
+    }
+}
+
 void KeepOnScreen::Describe(Type<KeepOnScreen>& type) { type.Field<&KeepOnScreen::_margins>("margins"); }
 
 std::optional<Rect> KeepOnScreen::ShownRect(const SceneObject& object) {
@@ -76,28 +113,52 @@ Vec2 KeepOnScreen::ShiftInto(const Rect& rect, const Rect& area) {
     return shift;
 }
 
-void KeepOnScreen::OnEnabled() { _ownPlace = _placedAt = Object().LocalPosition(); }
+void KeepOnScreen::OnEnabled() {
+    _ownPlace = _placedAt = Object().LocalPosition();
+    Use<KeptOnScreen>().enabled.push_back(this);
+}
+
+void KeepOnScreen::OnDisabled() {
+    std::erase(Use<KeptOnScreen>().enabled, this);
+    SetHidden(false);
+}
 
 void KeepOnScreen::AfterFrame() {
     SceneObject& object = Object();
     if (object.LocalPosition() != _placedAt) _ownPlace = object.LocalPosition();
     object.SetLocalPosition(_ownPlace);
     _placedAt = _ownPlace;
+    SetHidden(!Place());
+}
 
+bool KeepOnScreen::Place() {
+    SceneObject& object = Object();
     const std::optional<Rect> shown = ShownRect(object);
-    if (!shown) return;
+    if (!shown) return false;
     const Vec2 shift = ShiftInto(*shown, _margins.Inset(kScreen));
-    if (shift == Vec2()) return;
-    const Canvas* canvas = RootCanvasOf(object);
-    if (canvas && canvas->CoversScreen()) {
+    if (shift == Vec2()) return IsWhollyOnScreen(*shown);
+    if (IsPopup()) {
         object.SetPosition(object.Position() + Vec3(shift));
     } else {
         const Camera& camera = *Camera::Showing();
         const Vec3 point = camera.WorldToScreenPoint(object.Position());
-        if (!kScreen.Contains(point.XY())) return;
+        if (!kScreen.Contains(point.XY())) return IsWhollyOnScreen(*shown);
         object.SetPosition(camera.ScreenToWorldPoint(Vec3(point.XY() + shift, point.z)));
     }
     _placedAt = object.LocalPosition();
+    const std::optional<Rect> placed = ShownRect(object);
+    return placed && IsWhollyOnScreen(*placed);
+}
+
+void KeepOnScreen::SetHidden(bool hidden) {
+    _hidden = hidden;
+    Object().ForEachInChildren<Renderer>([&](Renderer& renderer) { renderer.SetHidden(hidden); }, Inactive::Include);
+    Object().ForEachInChildren<Graphic>([&](Graphic& graphic) { graphic.SetHidden(hidden); }, Inactive::Include);
+}
+
+bool KeepOnScreen::IsPopup() const {
+    const Canvas* canvas = RootCanvasOf(Object());
+    return canvas && canvas->CoversScreen();
 }
 
 }  // namespace engine
