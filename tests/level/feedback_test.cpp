@@ -238,27 +238,45 @@ TEST_F(FeedbackTest, HeadshotPopupsStayOnTheScreenAndNeverCoverOneAnother) {
 }
 
 // Each one that begins under another is moved below it, and a move as small as a rounding error left one
-// where it was: the third at one place low on the screen was moved for ever. Two that begin one below the
-// other stay apart while they rise, also while their growth overshoots.
-TEST_F(FeedbackTest, HeadshotPopupsSentTogetherAtOnePlaceEachBeginBelowTheLast) {
+// where it was: the third at one place low on the screen was moved for ever. Low on the screen they stack
+// upwards instead, since below it they would be pulled back up onto one another. However they stack, they
+// stay apart and on the screen while they rise, also while their growth overshoots.
+TEST_F(FeedbackTest, HeadshotPopupsSentTogetherAtOnePlaceStackAwayFromTheEdge) {
     Build(Travel::Route);
     StartAndReachFirstSpot();
     game.RunSeconds(2);
     const engine::Camera& camera = *engine::Camera::Showing();
     const engine::SceneObject& popups = game.Object("Level/Feedback/Popups");
-    for (const auto& [height, count] : {std::pair(300.0f, 5), {1000.0f, 2}}) {
-        for (int i = 0; i < count; ++i)
+    const engine::Rect screen = {{}, engine::Screen::kSize};
+    const struct {
+        float height;
+        int count;
+        float direction;  // Of each from the last.
+        int framesBetween;
+    } cases[] = {{1000, 3, -1, 0}, {300, 5, 1, 0}, {1000, 3, -1, 8}, {300, 4, 1, 8}};
+    for (const auto& [height, count, direction, framesBetween] : cases) {
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) game.RunFrames(framesBetween);
             OverscreenInscription::Instance()->SendHeadshot(camera.ScreenToWorldPoint({540, height, 10}));
+        }
         ASSERT_EQ(popups.ChildCount(), count);
         for (int i = 1; i < count; ++i) {
-            EXPECT_LT(popups.Child(i).Position().y, popups.Child(i - 1).Position().y) << height << ", popup " << i;
+            EXPECT_GT((popups.Child(i).Position().y - popups.Child(i - 1).Position().y) * direction, 0)
+                << height << ", popup " << i;
         }
         for (int frame = 0; frame < 90 && popups.ChildCount() > 0; ++frame) {
             game.RunFrames();
-            if (count != 2 || popups.ChildCount() < 2) continue;
-            const engine::Rect upper = *engine::KeepOnScreen::ShownRect(popups.Child(0));
-            const engine::Rect lower = *engine::KeepOnScreen::ShownRect(popups.Child(1));
-            EXPECT_LE(lower.max.y, upper.min.y) << "frame " << frame;
+            std::vector<engine::Rect> shown;
+            for (const engine::SceneObject* popup : popups.Children())
+                shown.push_back(*engine::KeepOnScreen::ShownRect(*popup));
+            for (size_t i = 0; i < shown.size(); ++i) {
+                EXPECT_EQ(engine::Overlap(shown[i], screen), shown[i])
+                    << height << ", popup " << i << ", frame " << frame;
+                for (size_t j = 0; j < i; ++j) {
+                    EXPECT_TRUE(engine::IsEmpty(engine::Overlap(shown[i], shown[j])))
+                        << height << ": " << i << " on " << j << " at frame " << frame;
+                }
+            }
         }
         ASSERT_EQ(popups.ChildCount(), 0);
     }

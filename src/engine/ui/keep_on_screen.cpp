@@ -113,6 +113,8 @@ Vec2 KeepOnScreen::ShiftInto(const Rect& rect, const Rect& area) {
     return shift;
 }
 
+Rect KeepOnScreen::Area() const { return _margins.Inset(kScreen); }
+
 void KeepOnScreen::OnEnabled() {
     _ownPlace = _placedAt = Object().LocalPosition();
     Use<KeptOnScreen>().enabled.push_back(this);
@@ -135,7 +137,7 @@ bool KeepOnScreen::Place() {
     SceneObject& object = Object();
     const std::optional<Rect> shown = ShownRect(object);
     if (!shown) return false;
-    const Vec2 shift = ShiftInto(*shown, _margins.Inset(kScreen));
+    const Vec2 shift = ShiftInto(*shown, Area());
     if (shift == Vec2()) return IsWhollyOnScreen(*shown);
     if (IsPopup()) {
         object.SetPosition(object.Position() + Vec3(shift));

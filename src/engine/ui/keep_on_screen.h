@@ -22,6 +22,8 @@ public:
 
     /// False while it keeps what is below it hidden.
     bool IsShown() const { return !_hidden; }
+    /// The part of the screen, in reference pixels, within which it keeps what it shows.
+    Rect Area() const;
 
     void OnEnabled() override;
     void OnDisabled() override;

@@ -60,16 +60,30 @@ void OverscreenInscription::Describe(engine::Type<OverscreenInscription>& type) 
 void OverscreenInscription::SendHeadshot(engine::Vec3 position) {
     const engine::Vec2 onScreen = engine::Camera::Showing()->WorldToScreenPoint(position).XY();
     engine::SceneObject& popup = _headshotEffect->Instantiate(engine::Pose{engine::Vec3(onScreen)}, _parent);
-    // All rise alike from where they began, so one that begins below another's start never reaches it.
     std::erase_if(_sent, [](const Sent& sent) { return !sent.popup; });
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const Sent& sent : _sent) {
-            const engine::Rect mine = FullSizeRect(popup);
-            if (engine::IsEmpty(engine::Overlap(mine, sent.start))) continue;
-            popup.SetPosition(popup.Position() - engine::Vec3(0, mine.max.y - sent.start.min.y + kPopupGap, 0));
-            moved = true;
+    const auto keeper = popup.Get<engine::KeepOnScreen>();
+    const float lowest = keeper ? keeper->Area().min.y : 0;
+    // All rise alike from where they began, and each more slowly as it goes. One that begins below another's
+    // start never reaches it; nor does one that begins above where another has risen to so far.
+    const auto stack = [&](bool below) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Sent& sent : _sent) {
+                const engine::Rect mine = FullSizeRect(popup);
+                const engine::Rect risen = FullSizeRect(*sent.popup);
+                if (engine::IsEmpty(engine::Overlap(mine, sent.start.Including(risen)))) continue;
+                const float by =
+                    below ? sent.start.min.y - mine.max.y - kPopupGap : risen.max.y - mine.min.y + kPopupGap;
+                popup.SetPosition(popup.Position() + engine::Vec3(0, by, 0));
+                moved = true;
+            }
         }
+    };
+    stack(true);
+    // Below the screen it would be pulled back up onto the others: there they stack upwards.
+    if (FullSizeRect(popup).min.y < lowest) {
+        popup.SetPosition(engine::Vec3(onScreen));
+        stack(false);
     }
     _sent.push_back({popup, FullSizeRect(popup)});
 }
