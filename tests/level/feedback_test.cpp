@@ -282,6 +282,8 @@ TEST_F(FeedbackTest, HeadshotPopupsSentTogetherAtOnePlaceStackAwayFromTheEdge) {
     }
 }
 
+// The arrow points to where the line to his chest leaves the view; it goes as soon as any of him comes into
+// view, his chest still outside it or not, and shrinks away at the edge rather than over him.
 TEST_F(FeedbackTest, OnlyAnEnemyOutOfViewHasAnArrowAtHisEdge) {
     Build(Travel::Route);
     StartAndReachFirstSpot();
@@ -292,11 +294,30 @@ TEST_F(FeedbackTest, OnlyAnEnemyOutOfViewHasAnArrowAtHisEdge) {
     auto icons = engine::FindAllInScene<PointerIcon>();
     std::erase_if(icons, [](auto icon) { return !icon->IsShown(); });
     ASSERT_EQ(icons.size(), 1u);
-    EXPECT_NEAR(icons[0]->Object().Position().x, 0, 1);
-    EXPECT_NEAR(icons[0]->Object().EulerAngles().z, 90, 0.1f);
+    const engine::Ref<PointerIcon> icon = icons[0];
+    EXPECT_NEAR(icon->Object().Position().x, 0, 1);
+    EXPECT_NEAR(icon->Object().EulerAngles().z, 90, 0.1f);
+
+    const engine::Camera& camera = *engine::Camera::Showing();
+    engine::SceneObject& enemy = game.Object("B");
+    const engine::SceneObject& chest = game.Find<EnemyPointer>("B")->Object();
+    for (const engine::Vec2 chestOnScreen : {engine::Vec2(-15, 900), engine::Vec2(540, 900)}) {
+        const Vec3 place = camera.ScreenToWorldPoint(Vec3(chestOnScreen, 12)) - (chest.Position() - enemy.Position());
+        for (int frame = 0; frame < 20; ++frame) {
+            enemy.SetPosition(place);
+            game.RunFrames();
+            EXPECT_FALSE(icon->IsShown()) << chestOnScreen.x << ", frame " << frame;
+            if (icon->Object().LocalScale().x > 0) {
+                EXPECT_NEAR(icon->Object().Position().x, 0, 1) << chestOnScreen.x << ", frame " << frame;
+            }
+        }
+        enemy.SetPosition({-12, 0, 18});
+        game.RunSeconds(0.3f);
+        EXPECT_TRUE(icon->IsShown());
+    }
     Kill({"B"});
     game.RunFrames();
-    EXPECT_FALSE(icons[0]);
+    EXPECT_FALSE(icon);
 }
 
 TEST_F(FeedbackTest, TheHintReturnsAfterFiveUntouchedSecondsOfGameTime) {

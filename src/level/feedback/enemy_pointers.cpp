@@ -2,11 +2,23 @@
 
 #include "engine/content/template.h"
 #include "engine/render/camera.h"
+#include "engine/render/projection.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 
 namespace {
 constexpr float kResizesPerSecond = 4;
 constexpr std::array<float, 4> kEdgeAngles = {90, -90, 180, 0};
+
+/// Whether any part of the figure that the pointer marks lies in the view: then the player sees him.
+bool IsInView(const EnemyPointer& pointer, std::span<const engine::Plane> view) {
+    const engine::SceneObject& figure = pointer.Object().Parent() ? *pointer.Object().Parent() : pointer.Object();
+    bool seen = false;
+    figure.ForEachInChildren<engine::MeshRenderer>([&](const engine::MeshRenderer& renderer) {
+        seen = seen || (renderer.IsActiveAndEnabled() && engine::Intersects(view, renderer.WorldBounds()));
+    });
+    return seen;
+}
 }  // namespace
 
 void EnemyPointer::Describe(engine::Type<EnemyPointer>& type) {
@@ -68,13 +80,12 @@ void PointerManager::Frame() {
                 edge = i;
             }
         }
-        if (edge) {
+        if (edge && !IsInView(*pointer, planes)) {
             icon->Show();
             icon->SetIconPosition(engine::Vec3(_camera->WorldToScreenPoint(ray.PointAt(reach)).XY()),
                                   GetIconRotation(*edge));
         } else {
-            icon->Hide();
-            icon->Object().SetPosition(engine::Vec3(_camera->WorldToScreenPoint(ray.PointAt(reach)).XY()));
+            icon->Hide();  // Where it was, at the edge, as it shrinks away.
         }
     }
 }
