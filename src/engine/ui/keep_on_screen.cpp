@@ -9,15 +9,10 @@
 
 namespace engine {
 
-/// Hides, once everything has moved for the frame, each bubble or label in the world that a popup covers.
+/// Those enabled, so that bubbles and popups can keep off one another.
 class KeptOnScreen final : public System {
 public:
-    void EndFrame() override;
-
     std::vector<KeepOnScreen*> enabled;
-
-private:
-    std::vector<Rect> _popups;
 };
 
 namespace {
@@ -74,21 +69,6 @@ std::optional<Rect> RectInWorld(const SceneObject& object, const Camera& camera)
 
 }  // namespace
 
-void KeptOnScreen::EndFrame() {
-    _popups.clear();
-    for (const KeepOnScreen* kept : enabled) {
-        if (!kept->IsPopup() || kept->_hidden) continue;
-        if (const auto rect = KeepOnScreen::ShownRect(kept->Object())) _popups.push_back(*rect);
-    }
-    if (_popups.empty()) return;
-    for (KeepOnScreen* kept : enabled) {
-        if (kept->IsPopup() || kept->_hidden) continue;
-        const std::optional<Rect> rect = KeepOnScreen::ShownRect(kept->Object());
-        if (rect && std::ranges::any_of(_popups, [&](const Rect& popup) { return !IsEmpty(Overlap(*rect, popup)); }))
-            kept->SetHidden(true);
-    }
-}
-
 void KeepOnScreen::Describe(Type<KeepOnScreen>& type) { type.Field<&KeepOnScreen::_margins>("margins"); }
 
 std::optional<Rect> KeepOnScreen::ShownRect(const SceneObject& object) {
@@ -130,26 +110,42 @@ void KeepOnScreen::AfterFrame() {
     if (object.LocalPosition() != _placedAt) _ownPlace = object.LocalPosition();
     object.SetLocalPosition(_ownPlace);
     _placedAt = _ownPlace;
-    SetHidden(!Place());
+    const std::optional<Rect> shown = Place();
+    // Whichever of a bubble and a popup comes later in the frame sees where the other is.
+    const bool popup = IsPopup();
+    bool covered = false;
+    for (KeepOnScreen* other : Use<KeptOnScreen>().enabled) {
+        if (!shown || other->IsPopup() == popup || other->_hidden) continue;
+        const std::optional<Rect> theirs = ShownRect(other->Object());
+        if (!theirs || IsEmpty(Overlap(*shown, *theirs))) continue;
+        if (popup) {
+            other->SetHidden(true);
+        } else {
+            covered = true;
+        }
+    }
+    SetHidden(!shown || covered);
 }
 
-bool KeepOnScreen::Place() {
+std::optional<Rect> KeepOnScreen::Place() {
     SceneObject& object = Object();
     const std::optional<Rect> shown = ShownRect(object);
-    if (!shown) return false;
+    if (!shown) return std::nullopt;
     const Vec2 shift = ShiftInto(*shown, Area());
-    if (shift == Vec2()) return IsWhollyOnScreen(*shown);
+    const auto whole = [](const std::optional<Rect>& rect) {
+        return rect && IsWhollyOnScreen(*rect) ? rect : std::nullopt;
+    };
+    if (shift == Vec2()) return whole(shown);
     if (IsPopup()) {
         object.SetPosition(object.Position() + Vec3(shift));
     } else {
         const Camera& camera = *Camera::Showing();
         const Vec3 point = camera.WorldToScreenPoint(object.Position());
-        if (!kScreen.Contains(point.XY())) return IsWhollyOnScreen(*shown);
+        if (!kScreen.Contains(point.XY())) return whole(shown);
         object.SetPosition(camera.ScreenToWorldPoint(Vec3(point.XY() + shift, point.z)));
     }
     _placedAt = object.LocalPosition();
-    const std::optional<Rect> placed = ShownRect(object);
-    return placed && IsWhollyOnScreen(*placed);
+    return whole(ShownRect(object));
 }
 
 void KeepOnScreen::SetHidden(bool hidden) {

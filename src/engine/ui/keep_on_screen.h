@@ -30,10 +30,8 @@ public:
     void AfterFrame() override;
 
 private:
-    friend class KeptOnScreen;
-
-    /// Whether it now shows whole on the screen.
-    bool Place();
+    /// Where it now shows, when that is whole on the screen.
+    std::optional<Rect> Place();
     void SetHidden(bool hidden);
     bool IsPopup() const;
 

@@ -19,9 +19,8 @@ void ExpectWithin(const std::optional<Rect>& rect, const Rect& area) {
     EXPECT_LE(rect->max.y, area.max.y + 0.5f);
 }
 
-/// Whether the interface draws anything at or below the object, on the screen or in the world.
+/// Whether the interface drew anything at or below the object, on the screen or in the world, in the last frame.
 bool IsDrawn(const SceneObject& object) {
-    Interface::Refresh();
     return std::ranges::any_of(Use<InterfaceSystem>().Tree().Elements(), [&](const InterfaceTree::Element& element) {
         return element.IsDrawn() && element.object->IsWithin(object);
     });
