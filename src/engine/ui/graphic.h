@@ -31,6 +31,8 @@ public:
     void SetHidden(bool hidden) { _hidden = hidden; }
 
     virtual void Paint(Painter& painter, const Rect& rect) = 0;
+    /// The part of `rect`, its rectangle, in which it draws: all of it but where it says otherwise.
+    virtual Rect DrawnRect(const Rect& rect) { return rect; }
 
 private:
     Routine FadeTint(Color from, Color to, float seconds);

@@ -34,24 +34,39 @@ bool IsWhollyOnScreen(const Rect& rect) {
            rect.max.y <= reach.max.y;
 }
 
-std::optional<Rect> RectOnScreen(const SceneObject& object) {
+/// What a rectangle below the object counts: the whole, or only what its graphic draws in it.
+enum class Extent { Rectangles, Drawn };
+
+/// The rectangle of each object at or below `object`, in its object's space, as `extent` counts it.
+template <class Take>
+void ForEachRect(const SceneObject& object, Extent extent, const Take& take) {
+    if (extent == Extent::Rectangles) {
+        object.ForEachInChildren<RectTransform>(
+            [&](const RectTransform& rect) { take(rect.Object(), rect.LocalRect()); });
+    } else {
+        object.ForEachInChildren<Graphic>([&](Graphic& graphic) {
+            if (graphic.IsEnabled()) take(graphic.Object(), graphic.DrawnRect(LocalRectOf(graphic.Object())));
+        });
+    }
+}
+
+std::optional<Rect> RectOnScreen(const SceneObject& object, Extent extent) {
     std::optional<Rect> shown;
-    object.ForEachInChildren<RectTransform>([&](const RectTransform& rect) {
-        const Rect bounds = ScreenBounds(rect.Object(), rect.LocalRect());
+    ForEachRect(object, extent, [&](const SceneObject& part, const Rect& local) {
+        const Rect bounds = ScreenBounds(part, local);
         shown = bounds.Including(shown.value_or(bounds));
     });
     return shown;
 }
 
-std::optional<Rect> RectInWorld(const SceneObject& object, const Camera& camera) {
+std::optional<Rect> RectInWorld(const SceneObject& object, const Camera& camera, Extent extent) {
     std::optional<Bounds> box;
     const auto take = [&](const Bounds& bounds) { box = bounds.Including(box.value_or(bounds)); };
     object.ForEachInChildren<Renderer>([&](const Renderer& renderer) {
         if (renderer.IsActiveAndEnabled()) take(renderer.WorldBounds());
     });
-    object.ForEachInChildren<RectTransform>([&](const RectTransform& rect) {
-        const Rect local = rect.LocalRect();
-        take(Bounds{Vec3(local.min), Vec3(local.max)}.Transformed(rect.Object().WorldMatrix()));
+    ForEachRect(object, extent, [&](const SceneObject& part, const Rect& local) {
+        take(Bounds{Vec3(local.min), Vec3(local.max)}.Transformed(part.WorldMatrix()));
     });
     if (!box) return std::nullopt;
 
@@ -67,17 +82,20 @@ std::optional<Rect> RectInWorld(const SceneObject& object, const Camera& camera)
     return shown;
 }
 
+/// Around the object and all below it that draws, on the screen, as `extent` counts it.
+std::optional<Rect> RectOf(const SceneObject& object, Extent extent) {
+    if (!object.IsActive()) return std::nullopt;
+    const Canvas* canvas = RootCanvasOf(object);
+    if (canvas && canvas->CoversScreen()) return RectOnScreen(object, extent);
+    const Ref<Camera> camera = Camera::Showing();
+    return camera ? RectInWorld(object, *camera, extent) : std::nullopt;
+}
+
 }  // namespace
 
 void KeepOnScreen::Describe(Type<KeepOnScreen>& type) { type.Field<&KeepOnScreen::_margins>("margins"); }
 
-std::optional<Rect> KeepOnScreen::ShownRect(const SceneObject& object) {
-    if (!object.IsActive()) return std::nullopt;
-    const Canvas* canvas = RootCanvasOf(object);
-    if (canvas && canvas->CoversScreen()) return RectOnScreen(object);
-    const Ref<Camera> camera = Camera::Showing();
-    return camera ? RectInWorld(object, *camera) : std::nullopt;
-}
+std::optional<Rect> KeepOnScreen::ShownRect(const SceneObject& object) { return RectOf(object, Extent::Rectangles); }
 
 Vec2 KeepOnScreen::ShiftInto(const Rect& rect, const Rect& area) {
     Vec2 shift;
@@ -111,13 +129,15 @@ void KeepOnScreen::AfterFrame() {
     object.SetLocalPosition(_ownPlace);
     _placedAt = _ownPlace;
     const std::optional<Rect> shown = Place();
-    // Whichever of a bubble and a popup comes later in the frame sees where the other is.
+    // Whichever of a bubble and a popup comes later in the frame sees where the other is. Each counts
+    // only where it draws: a label's rectangle is often wider than its text.
     const bool popup = IsPopup();
+    const std::optional<Rect> drawn = shown ? RectOf(object, Extent::Drawn) : std::nullopt;
     bool covered = false;
     for (KeepOnScreen* other : Use<KeptOnScreen>().enabled) {
-        if (!shown || other->IsPopup() == popup || other->_hidden) continue;
-        const std::optional<Rect> theirs = ShownRect(other->Object());
-        if (!theirs || IsEmpty(Overlap(*shown, *theirs))) continue;
+        if (!drawn || other->IsPopup() == popup || other->_hidden) continue;
+        const std::optional<Rect> theirs = RectOf(other->Object(), Extent::Drawn);
+        if (!theirs || IsEmpty(Overlap(*drawn, *theirs))) continue;
         if (popup) {
             other->SetHidden(true);
         } else {

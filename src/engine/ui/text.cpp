@@ -43,15 +43,9 @@ void Text::Paint(Painter& painter, const Rect& rect) {
     if (_text.empty() || _fontSize <= 0) return;
     const Vec2 room = rect.Size();
     const TextLayout& layout = Arranged(room.x);
-    const Vec2 extent = layout.Size();
-    float size = _fontSize;
-    for (const int axis : {0, 1}) {
-        if (room[axis] > 0 && extent[axis] * size > room[axis]) size = room[axis] / extent[axis];
-    }
-
-    // Capitals are centred in their em, so that a centred label looks it.
+    const auto [size, top] = Fit(layout, rect);
     const Vec2 fraction = FractionOf(_alignment);
-    const float top = rect.max.y - (room.y - extent.y * size) * (1 - fraction.y);
+    // Capitals are centred in their em, so that a centred label looks it.
     const float firstBaseline = top - size * (1 + layout.CapitalHeight()) / 2;
     const Color own = GetColor();
     const auto paintAll = [&](float drop, float swelling, auto colorOf) {
@@ -67,6 +61,27 @@ void Text::Paint(Painter& painter, const Rect& rect) {
     if (_shadow != 0) paintAll(_shadow * size / _fontSize, _outline / _fontSize, outlineColor);
     if (_outline > 0) paintAll(0, _outline / _fontSize, outlineColor);
     paintAll(0, 0, [&](const TextLayout::Letter& letter) { return letter.color.value_or(own.WithAlpha(1)); });
+}
+
+Rect Text::DrawnRect(const Rect& rect) {
+    if (_text.empty() || _fontSize <= 0) return {rect.Center(), rect.Center()};
+    const TextLayout& layout = Arranged(rect.Size().x);
+    const auto [size, top] = Fit(layout, rect);
+    const Vec2 extent = layout.Size() * size;
+    const float left = rect.min.x + (rect.Size().x - extent.x) * FractionOf(_alignment).x;
+    const float rim = _outline * size / _fontSize;
+    const float drop = std::max(_shadow, 0.0f) * size / _fontSize;
+    return {{left - rim, top - extent.y - rim - drop}, {left + extent.x + rim, top + rim}};
+}
+
+std::pair<float, float> Text::Fit(const TextLayout& layout, const Rect& rect) const {
+    const Vec2 room = rect.Size();
+    const Vec2 extent = layout.Size();
+    float size = _fontSize;
+    for (const int axis : {0, 1}) {
+        if (room[axis] > 0 && extent[axis] * size > room[axis]) size = room[axis] / extent[axis];
+    }
+    return {size, rect.max.y - (room.y - extent.y * size) * (1 - FractionOf(_alignment).y)};
 }
 
 const TextLayout& Text::Arranged(float width) {

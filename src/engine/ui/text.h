@@ -32,8 +32,12 @@ public:
     Vec2 PreferredSize(float width = 0);
 
     void Paint(Painter& painter, const Rect& rect) override;
+    /// Around its letters, their outline and their shadow.
+    Rect DrawnRect(const Rect& rect) override;
 
 private:
+    /// The size at which it is drawn in `rect`, and where its first line's top is.
+    std::pair<float, float> Fit(const TextLayout& layout, const Rect& rect) const;
     void Show(const std::string& text) { SetText(text); }
     const TextLayout& Arranged(float width);
 

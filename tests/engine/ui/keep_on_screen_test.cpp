@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/interface_system.h"
+#include "engine/ui/text.h"
 #include "support/test_game.h"
 
 namespace engine {
@@ -127,6 +128,25 @@ TEST(KeepOnScreenTest, ABubbleUnderAPopupIsHiddenUntilThePopupHasGone) {
     popup.Destroy();
     game.RunFrames();
     EXPECT_TRUE(IsDrawn(bubble));
+}
+
+// What counts is where each draws: a text takes only a part of its rectangle.
+TEST(KeepOnScreenTest, ABubbleUnderTheEmptyPartOfAPopupsRectangleStaysInView) {
+    TestGame game;
+    game.Add(R"([{"components": {"Camera": {"fieldOfView": 60}}},
+        {"name": "Bubble", "position": [0, 0, 10], "scale": 0.01,
+         "components": {"Canvas": {"mode": "World"}, "RectTransform": {"size": [200, 100]}, "Image": {},
+                        "KeepOnScreen": {"margins": 20}}},
+        {"name": "Screen", "components": {"Canvas": {}},
+         "children": [{"name": "Popup", "components": {"RectTransform": {"size": [1000, 100]},
+                                      "Text": {"text": "WIDE", "size": 60, "align": "Right"}, "KeepOnScreen": {}}}]}])");
+    SceneObject& bubble = game.Object("Bubble");
+    SceneObject& popup = game.Object("**/Popup");
+    game.RunFrames();
+    EXPECT_TRUE(IsDrawn(bubble));
+    popup.Get<Text>()->SetAlignment(Alignment::Center);
+    game.RunFrames();
+    EXPECT_FALSE(IsDrawn(bubble));
 }
 
 TEST(KeepOnScreenTest, APopupOnTheScreenIsKeptInsideWhileSomethingElseMovesIt) {
