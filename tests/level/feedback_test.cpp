@@ -301,14 +301,20 @@ TEST_F(FeedbackTest, OnlyAnEnemyOutOfViewHasAnArrowAtHisEdge) {
     const engine::Camera& camera = *engine::Camera::Showing();
     engine::SceneObject& enemy = game.Object("B");
     const engine::SceneObject& chest = game.Find<EnemyPointer>("B")->Object();
-    for (const engine::Vec2 chestOnScreen : {engine::Vec2(-15, 900), engine::Vec2(540, 900)}) {
-        const Vec3 place = camera.ScreenToWorldPoint(Vec3(chestOnScreen, 12)) - (chest.Position() - enemy.Position());
+    // At 12 m, his body reaches some 70 pixels from his chest to the side, and what his figure draws may
+    // reach further: a gun held out, or the room that a posed figure's bounds leave.
+    const struct {
+        float chestAt;
+        bool shown;
+    } cases[] = {{-15, false}, {540, false}, {-85, true}};
+    for (const auto& [chestAt, shown] : cases) {
+        const Vec3 place = camera.ScreenToWorldPoint({chestAt, 900, 12}) - (chest.Position() - enemy.Position());
         for (int frame = 0; frame < 20; ++frame) {
             enemy.SetPosition(place);
             game.RunFrames();
-            EXPECT_FALSE(icon->IsShown()) << chestOnScreen.x << ", frame " << frame;
+            EXPECT_EQ(icon->IsShown(), shown) << chestAt << ", frame " << frame;
             if (icon->Object().LocalScale().x > 0) {
-                EXPECT_NEAR(icon->Object().Position().x, 0, 1) << chestOnScreen.x << ", frame " << frame;
+                EXPECT_NEAR(icon->Object().Position().x, 0, 1) << chestAt << ", frame " << frame;
             }
         }
         enemy.SetPosition({-12, 0, 18});

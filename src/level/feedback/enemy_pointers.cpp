@@ -1,6 +1,7 @@
 #include "level/feedback/enemy_pointers.h"
 
 #include "engine/content/template.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/projection.h"
 #include "engine/render/renderer.h"
@@ -10,10 +11,18 @@ namespace {
 constexpr float kResizesPerSecond = 4;
 constexpr std::array<float, 4> kEdgeAngles = {90, -90, 180, 0};
 
-/// Whether any part of the figure that the pointer marks lies in the view: then the player sees him.
+/// Whether any part of the figure that the pointer marks lies in the view: then the player sees him. His
+/// body is measured by its solid parts, which follow it closely, and by what it draws where it has none.
 bool IsInView(const EnemyPointer& pointer, std::span<const engine::Plane> view) {
     const engine::SceneObject& figure = pointer.Object().Parent() ? *pointer.Object().Parent() : pointer.Object();
+    bool measured = false;
     bool seen = false;
+    figure.ForEachInChildren<engine::Collider>([&](const engine::Collider& part) {
+        if (!part.IsActiveAndEnabled() || part.IsTrigger()) return;
+        measured = true;
+        seen = seen || engine::Intersects(view, part.WorldBounds());
+    });
+    if (measured) return seen;
     figure.ForEachInChildren<engine::MeshRenderer>([&](const engine::MeshRenderer& renderer) {
         seen = seen || (renderer.IsActiveAndEnabled() && engine::Intersects(view, renderer.WorldBounds()));
     });
