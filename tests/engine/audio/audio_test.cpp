@@ -5,6 +5,7 @@
 #include "engine/audio/limiter.h"
 #include "engine/audio/score.h"
 #include "engine/audio/synthesis.h"
+#include "engine/audio/voice_mixer.h"
 #include "support/test_game.h"
 
 using namespace engine;
@@ -285,3 +286,36 @@ TEST(ShippedSounds, AreAudibleAndEndWithoutAClick) {
 }
 
 }  // namespace
+
+// A steady level shows any step plainly. However a sound ends, gives way or is held, and when it is
+// let go again, the mix moves by no more than a small share of its level from one frame to the next.
+TEST(VoiceMixer, SoundsFadeWhereTheyAreCutOrHeld) {
+    const auto steady = std::make_shared<const std::vector<int16_t>>(kSampleRate, 16000);
+    std::vector<int16_t> rising(kSampleRate, 16000);
+    for (size_t i = 0; i < 1000; ++i) rising[i] = static_cast<int16_t>(16 * i);
+    const auto next = std::make_shared<const std::vector<int16_t>>(rising);
+    const struct {
+        const char* name;
+        std::function<void(AudioOutput&)> change;
+        bool heard;  ///< Afterwards.
+    } cases[] = {
+        {"replaced", [&](AudioOutput& output) { output.Play(0, next, true, {}); }, true},
+        {"held", [](AudioOutput& output) { output.Adjust(0, {.pitch = 0}); }, false},
+        {"let go", [](AudioOutput& output) { output.Adjust(0, {}); }, true},
+        {"stopped", [](AudioOutput& output) { output.Stop(0); }, false},
+    };
+    const std::shared_ptr<AudioLoopback> output = OpenAudioLoopback();
+    output->Play(0, steady, true, {});
+    std::vector<float> samples(kSampleRate / 10);
+    output->Render(samples);
+    const float level = samples.back();
+    for (const auto& [name, change, heard] : cases) {
+        change(*output);
+        output->Render(samples);
+        float step = 0;
+        for (size_t i = 2; i < samples.size(); ++i) step = std::max(step, std::abs(samples[i] - samples[i - 2]));
+        EXPECT_LT(step, level / 100) << name;
+        EXPECT_NEAR(samples.back(), heard ? level : 0, 0.001f) << name;
+    }
+}
+
