@@ -26,7 +26,8 @@ float Attenuation(const SoundSettings& settings, float distance) {
 AudioSystem::AudioSystem() : _output(Outside<AudioOutput>()) {}
 
 AudioSystem::~AudioSystem() {
-    for (size_t voice = 0; voice < _voices.size(); ++voice) Stop(voice);
+    if (!_output) return;
+    for (size_t voice = 0; voice < _voices.size(); ++voice) _output->Stop(voice);
 }
 
 void AudioSystem::Start(const Sound& sound) {
@@ -54,6 +55,16 @@ bool AudioSystem::IsPlaying(const AudioSource& source) const {
 }
 
 void AudioSystem::EndFrame() {
+    if (_output) {
+        // A clip is made when it is first heard, which may take tens of milliseconds: the sounds that
+        // it replaces go on until it is ready.
+        for (std::optional<Sound>& sound : _voices) {
+            if (sound && sound->clip && !sound->sounding && sound->delay <= 0) sound->clip->Samples();
+        }
+        for (size_t voice = 0; voice < _voices.size(); ++voice) {
+            if (std::exchange(_stopping[voice], false)) _output->Stop(voice);
+        }
+    }
     for (size_t voice = 0; voice < _voices.size(); ++voice) {
         if (_voices[voice]) _voices[voice]->clip ? Advance(voice) : Stop(voice);
     }
@@ -86,7 +97,7 @@ void AudioSystem::Advance(size_t voice) {
 
 void AudioSystem::Stop(size_t voice) {
     _voices[voice].reset();
-    if (_output) _output->Stop(voice);
+    _stopping[voice] = true;
 }
 
 AudioOutput::Levels AudioSystem::LevelsOf(const Sound& sound) const {

@@ -49,6 +49,9 @@ private:
 
     AudioOutput* _output;  ///< Null in a silent run.
     std::array<std::optional<Sound>, AudioOutput::kVoiceCount> _voices;
+    /// Stopped during the frame, and still heard until its end, when the sounds started in the frame
+    /// are ready to begin: music that gives way to another leaves no silence while a scene starts.
+    std::array<bool, AudioOutput::kVoiceCount> _stopping{};
     std::vector<Ref<AudioListener>> _listeners;
     float _volume = 1;
     bool _paused = false;

@@ -319,3 +319,16 @@ TEST(VoiceMixer, SoundsFadeWhereTheyAreCutOrHeld) {
     }
 }
 
+// The old scene's music is stopped when the next scene starts, and the new one's begins at the end of
+// that frame, which may be slow to come: the speakers go on mixing in between.
+TEST_F(Audio, ASoundStoppedInAFrameIsHeardUntilTheFrameEnds) {
+    const Ref<AudioSource> source = AddSource(R"(, "playOnEnable": true, "loop": true)");
+    Listen();
+    source->Stop();
+    // Longer than a fade, and than what the limiter holds of earlier frames.
+    std::vector<float> samples(2 * (Limiter::kLookahead + VoiceMixer::kFadeFrames));
+    output->Render(samples);
+    output->Render(samples);
+    EXPECT_GT(*std::ranges::max_element(samples), 0.2f);
+    EXPECT_LT(Listen().left, kSilence);
+}
