@@ -1,6 +1,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <thread>
@@ -61,11 +62,23 @@ private:
     std::jthread _feeder;
 };
 
+void IgnoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
+
+/// Quiets the complaints that OpenAL, and ALSA under it, print about each kind of device that the machine
+/// lacks: OpenAL's by its log level, unless the user has set one, and ALSA's by its error handler.
+void QuietSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {  // Left open: OpenAL opens it too.
+        using SetHandler = int (*)(decltype(&IgnoreAlsa));
+        if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsa);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<AudioOutput> OpenAudioDevice() {
-    // The library's own complaints about each kind of device that the machine lacks, unless asked for.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    QuietSoundLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     const std::array<ALCint, 5> attributes{ALC_FREQUENCY, kSampleRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
