@@ -66,8 +66,9 @@ void IgnoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, in
                 ...) {}
 
 /// Quiets the complaints that OpenAL, and ALSA under it, print about each kind of device that the machine
-/// lacks: OpenAL's by its log level, unless the user has set one, and ALSA's by its error handler.
+/// lacks: OpenAL's by its log level and ALSA's by its error handler, unless the user has asked for OpenAL's.
 void QuietSoundLibraries() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return;
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {  // Left open: OpenAL opens it too.
         using SetHandler = int (*)(decltype(&IgnoreAlsa));
