@@ -12,7 +12,10 @@ namespace engine {
 /// Those enabled, so that bubbles and popups can keep off one another.
 class KeptOnScreen final : public System {
 public:
-    std::vector<KeepOnScreen*> enabled;
+    std::vector<KeepOnScreen*> popups;
+    std::vector<KeepOnScreen*> labels;  ///< Bubbles and labels in the world.
+
+    std::vector<KeepOnScreen*>& Of(bool popup) { return popup ? popups : labels; }
 };
 
 namespace {
@@ -115,11 +118,13 @@ Rect KeepOnScreen::Area() const { return _margins.Inset(kScreen); }
 
 void KeepOnScreen::OnEnabled() {
     _ownPlace = _placedAt = Object().LocalPosition();
-    Use<KeptOnScreen>().enabled.push_back(this);
+    const Canvas* canvas = RootCanvasOf(Object());
+    _popup = canvas && canvas->CoversScreen();
+    Use<KeptOnScreen>().Of(_popup).push_back(this);
 }
 
 void KeepOnScreen::OnDisabled() {
-    std::erase(Use<KeptOnScreen>().enabled, this);
+    std::erase(Use<KeptOnScreen>().Of(_popup), this);
     SetHidden(false);
 }
 
@@ -131,14 +136,14 @@ void KeepOnScreen::AfterFrame() {
     const std::optional<Rect> shown = Place();
     // Whichever of a bubble and a popup comes later in the frame sees where the other is. Each counts
     // only where it draws: a label's rectangle is often wider than its text.
-    const bool popup = IsPopup();
-    const std::optional<Rect> drawn = shown ? RectOf(object, Extent::Drawn) : std::nullopt;
+    const std::vector<KeepOnScreen*>& others = Use<KeptOnScreen>().Of(!_popup);
+    const std::optional<Rect> drawn = shown && !others.empty() ? RectOf(object, Extent::Drawn) : std::nullopt;
     bool covered = false;
-    for (KeepOnScreen* other : Use<KeptOnScreen>().enabled) {
-        if (!drawn || other->IsPopup() == popup || other->_hidden) continue;
+    for (KeepOnScreen* other : others) {
+        if (!drawn || other->_hidden) continue;
         const std::optional<Rect> theirs = RectOf(other->Object(), Extent::Drawn);
         if (!theirs || IsEmpty(Overlap(*drawn, *theirs))) continue;
-        if (popup) {
+        if (_popup) {
             other->SetHidden(true);
         } else {
             covered = true;
@@ -156,7 +161,7 @@ std::optional<Rect> KeepOnScreen::Place() {
         return rect && IsWhollyOnScreen(*rect) ? rect : std::nullopt;
     };
     if (shift == Vec2()) return whole(shown);
-    if (IsPopup()) {
+    if (_popup) {
         object.SetPosition(object.Position() + Vec3(shift));
     } else {
         const Camera& camera = *Camera::Showing();
@@ -169,14 +174,9 @@ std::optional<Rect> KeepOnScreen::Place() {
 }
 
 void KeepOnScreen::SetHidden(bool hidden) {
-    _hidden = hidden;
+    if (std::exchange(_hidden, hidden) == hidden) return;
     Object().ForEachInChildren<Renderer>([&](Renderer& renderer) { renderer.SetHidden(hidden); }, Inactive::Include);
     Object().ForEachInChildren<Graphic>([&](Graphic& graphic) { graphic.SetHidden(hidden); }, Inactive::Include);
-}
-
-bool KeepOnScreen::IsPopup() const {
-    const Canvas* canvas = RootCanvasOf(Object());
-    return canvas && canvas->CoversScreen();
 }
 
 }  // namespace engine

@@ -33,13 +33,13 @@ private:
     /// Where it now shows, when that is whole on the screen.
     std::optional<Rect> Place();
     void SetHidden(bool hidden);
-    bool IsPopup() const;
 
     Margins _margins;  ///< Reference pixels kept clear at each edge of the screen.
 
     Vec3 _ownPlace;
     Vec3 _placedAt;
     bool _hidden = false;
+    bool _popup = false;  ///< On a canvas that covers the screen, rather than in the world.
 };
 
 }  // namespace engine
