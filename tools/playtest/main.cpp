@@ -19,7 +19,10 @@ usage: playtest [options]
   --fps N          frames a second (60)
   --scene NAME     start there instead of at the splash
   --shots DIR      write a PNG at each notable moment
-  --window WxH     the size of those (540x960)
+  --sheets DIR     write a PNG for each switch of a level's view between the hero's back and his own
+                   eyes: every frame from just before it to 1.5 s after, a quarter of the window's
+                   size, ten to a row (with --fps 30, each frame is a thirtieth of a second)
+  --window WxH     the size of those pictures (540x960)
 
 The last line is a JSON report. The exit status is 0 when the policy reached its end with no error logged.
 )";
@@ -42,6 +45,7 @@ bool Play(const CommandLine& options) {
         .seed = static_cast<uint64_t>(options.Number("--seed", 1, 0, kMost)),
         .firstScene = options.Text("--scene"),
         .shotsFolder = options.Text("--shots"),
+        .sheetsFolder = options.Text("--sheets"),
         .printsProgress = true,
     };
     VirtualGame game({
@@ -63,7 +67,7 @@ int main(int count, char** arguments) {
     try {
         const CommandLine options({arguments + 1, arguments + count},
                                   {"--data-dir", "--content", "--seed", "--policy", "--levels", "--frames", "--fps",
-                                   "--scene", "--shots", "--window"},
+                                   "--scene", "--shots", "--sheets", "--window"},
                                   {"--help"});
         if (!options.Has("--help")) return Play(options) ? 0 : 1;
         fmt::print("{}", kUsage);

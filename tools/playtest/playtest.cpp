@@ -105,7 +105,11 @@ std::string Playtest::Report::ToJson() const {
 }
 
 Playtest::Playtest(VirtualGame& game, Plan plan)
-    : _game(game), _plan(std::move(plan)), _gunner(game.Input(), _plan.seed), _photographer(game, _plan.shotsFolder) {
+    : _game(game),
+      _plan(std::move(plan)),
+      _gunner(game.Input(), _plan.seed),
+      _photographer(game, _plan.shotsFolder),
+      _sheets(game, _plan.sheetsFolder) {
     const auto lose = [this] {
         if (std::exchange(_outcome, Outcome::Lost) != Outcome::Lost) ++_report.levelsLost;
     };
@@ -297,6 +301,7 @@ void Playtest::Step() {
     if (_plan.afterFrame) _plan.afterFrame();
     if (_plan.endsEarly && _plan.endsEarly()) throw EndedEarly();
     _photographer.Watch();
+    _sheets.Watch();
     if (++_report.frames % kFramesBetweenChecks != 0) return;
     HashState();
     CheckProgress();

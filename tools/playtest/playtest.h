@@ -3,6 +3,7 @@
 #include <string>
 
 #include "harness/virtual_game.h"
+#include "playtest/contact_sheets.h"
 #include "playtest/gunner.h"
 #include "playtest/photographer.h"
 
@@ -22,8 +23,9 @@ public:
         int levels = 1;
         int frames = 3600;  ///< For the monkey.
         uint64_t seed = 1;
-        std::string firstScene = {};   ///< Empty for the first of the build order.
-        std::string shotsFolder = {};  ///< Empty for no pictures.
+        std::string firstScene = {};    ///< Empty for the first of the build order.
+        std::string shotsFolder = {};   ///< Empty for no pictures.
+        std::string sheetsFolder = {};  ///< Empty for no sheets of the views' switches.
         bool printsProgress = false;
         bool toursScreens = false;  ///< Before the last level, opens each screen that the start screen leads to.
         std::function<void()> beforeFrame = {};
@@ -77,6 +79,7 @@ private:
     Report _report;
     Gunner _gunner;
     Photographer _photographer;
+    ContactSheets _sheets;
     Outcome _outcome = Outcome::Undecided;
     bool _hostageDied = false;
     std::string _standing;  ///< The scene and how far it has got.
