@@ -1,5 +1,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "foundation/shell/event_manager.h"
+#include "level/route/path_follower.h"
+#include "level/route/player_camera_view.h"
 #include "playtest/playtest.h"
 #include "support/test_game.h"
 
@@ -72,6 +75,69 @@ float NearPlaneReach(const Camera& camera) {
     return camera.NearClip() * std::sqrt(1 + slope * slope * (1 + Camera::Aspect() * Camera::Aspect()));
 }
 
+constexpr int kCellsAcross = 54, kCellsDown = 96;  // Of 20 reference pixels each.
+
+/// A point's place in a camera's frame: x right, y up, z ahead.
+Vec3 InViewOf(const Camera& camera, Vec3 point) {
+    return camera.Object().InverseTransformDirection(point - camera.Object().Position());
+}
+
+/// The share of the screen that an object's surfaces cover through a camera, sampled at the middle of each cell
+/// of a grid, with what lies before the near plane cut away.
+float ShareOfScreen(const Camera& camera, const SceneObject& figure) {
+    std::vector<bool> covered(kCellsAcross * kCellsDown);
+    const float slope = std::tan(camera.FieldOfView() * kRadiansPerDegree / 2);
+    const Vec2 half(slope * Camera::Aspect(), slope);
+    const auto cell = [&](Vec3 local) {
+        return Vec2((local.x / (local.z * half.x) + 1) * kCellsAcross / 2,
+                    (local.y / (local.z * half.y) + 1) * kCellsDown / 2);
+    };
+    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+    const auto fill = [&](Vec2 a, Vec2 b, Vec2 c) {
+        const float area = cross(b - a, c - a);
+        if (area == 0) return;
+        const int left = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+        const int right = std::min(kCellsAcross - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+        const int bottom = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+        const int top = std::min(kCellsDown - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+        for (int y = bottom; y <= top; ++y) {
+            for (int x = left; x <= right; ++x) {
+                const Vec2 p(x + 0.5f, y + 0.5f);
+                const float u = cross(b - a, p - a) / area, v = cross(c - b, p - b) / area,
+                            w = cross(a - c, p - c) / area;
+                if (u >= 0 && v >= 0 && w >= 0) covered[y * kCellsAcross + x] = true;
+            }
+        }
+    };
+    for (const Ref<MeshRenderer>& renderer : figure.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsActiveAndEnabled() || !renderer->SharedMesh() ||
+            !camera.CullingMask().Contains(renderer->Object().Layer()))
+            continue;
+        const MeshData& data = renderer->SharedMesh()->Data();
+        const std::span<const Mat4> skin = renderer->Skin();
+        const Mat4 world = renderer->Object().WorldMatrix();
+        const auto place = [&](const MeshVertex& vertex) {
+            return InViewOf(camera, (skin.empty() ? world : skin[vertex.bone]).TransformPoint(vertex.position));
+        };
+        for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+            const std::array<Vec3, 3> corners = {place(data.vertices[data.indices[i]]),
+                                                 place(data.vertices[data.indices[i + 1]]),
+                                                 place(data.vertices[data.indices[i + 2]])};
+            // What is left of the triangle beyond the near plane: at most four corners.
+            std::vector<Vec2> kept;
+            for (size_t j = 0; j < 3; ++j) {
+                const Vec3 from = corners[j], to = corners[(j + 1) % 3];
+                const bool fromKept = from.z >= camera.NearClip(), toKept = to.z >= camera.NearClip();
+                if (fromKept) kept.push_back(cell(from));
+                if (fromKept != toKept)
+                    kept.push_back(cell(Lerp(from, to, (camera.NearClip() - from.z) / (to.z - from.z))));
+            }
+            for (size_t j = 2; j < kept.size(); ++j) fill(kept[0], kept[j - 1], kept[j]);
+        }
+    }
+    return static_cast<float>(std::ranges::count(covered, true)) / std::ssize(covered);
+}
+
 class CameraFlightTest : public testing::TestWithParam<int> {};
 
 // On each flight between his back and his eyes the hero's body must give way to his arms before the camera
@@ -84,15 +150,17 @@ TEST_P(CameraFlightTest, TheNearPlaneNeverReachesTheHerosSurface) {
         const Ref<SceneObject> hero = FindObject("Level/Player/Hero");
         const Ref<Camera> camera = Camera::Showing();
         // The level's first frame, from his own eyes, is drawn under the cover of the loading screen.
-        if (!hero || !hero->IsActive() || !camera || camera->Object().IsWithin(*hero->Parent())) return;
+        if (!hero || !camera || camera->Object().IsWithin(*hero->Parent())) return;
+        // Where he stands, shown or not: the flights must be seen to pass him.
         std::optional<Bounds> bounds;
-        for (const Ref<Renderer>& renderer : hero->GetAllInChildren<Renderer>()) {
-            if (renderer->IsActiveAndEnabled())
+        for (const Ref<Renderer>& renderer : hero->GetAllInChildren<Renderer>(Inactive::Include)) {
+            if (renderer->IsEnabled())
                 bounds = renderer->WorldBounds().Including(bounds.value_or(renderer->WorldBounds()));
         }
         const Vec3 eye = camera->Object().Position();
         if (!bounds || Distance(bounds->ClosestPoint(eye), eye) > kNearby) return;
         ++framesNearby;
+        if (!hero->IsActive()) return;
         const Clearance clearance = ClearanceOf(*hero, eye);
         EXPECT_FALSE(clearance.inside) << "at " << Time::Now() << " s";
         EXPECT_GT(clearance.metres, NearPlaneReach(*camera)) << "at " << Time::Now() << " s";
@@ -124,6 +192,33 @@ TEST_P(CameraFlightTest, TheNearPlaneNeverReachesTheSceneryOnTheRide) {
         }
     };
     EXPECT_EQ(Playtest(game, plan).Run().failure, "");
+}
+
+// Flying in, the camera nears his back before it reaches his eyes, and flying out it leaves from inside his head:
+// on neither way may his body loom larger than the riding camera shows it.
+TEST_P(CameraFlightTest, InFlightTheHerosBodyFillsNoMoreOfTheScreenThanOnTheRide) {
+    TestGame game({.framesPerSecond = 30});
+    bool rides = false;  // A straight level flies only before it starts, from its screens, which show him off.
+    float mostOnTheRide = 0, mostInFlight = 0, when = 0;
+    const EventCounter starts(EventManager::onLevelStarted);
+    Playtest::Plan plan{.firstScene = Scenes::NameAt(kFirstLevelScene + GetParam())};
+    plan.afterFrame = [&] {
+        const Ref<SceneObject> hero = FindObject("Level/Player/Hero");
+        const Ref<PlayerCameraView> view = FindInScene<PlayerCameraView>();
+        const Ref<Camera> camera = Camera::Showing();
+        if (!hero || !view || !camera || camera->Object().Name() != "TPV_Camera" || starts.Count() == 0) return;
+        rides = rides || FindInScene<PathFollower>();
+        const float share = hero->IsActive() ? ShareOfScreen(*camera, *hero) : 0;
+        if (!view->IsFlying()) {
+            mostOnTheRide = std::max(mostOnTheRide, share);
+        } else if (share > mostInFlight) {
+            mostInFlight = share;
+            when = static_cast<float>(Time::Now());
+        }
+    };
+    EXPECT_EQ(Playtest(game, plan).Run().failure, "");
+    EXPECT_TRUE(mostOnTheRide > 0 || !rides);
+    EXPECT_LE(mostInFlight, mostOnTheRide) << "at " << when << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, CameraFlightTest, testing::Range(0, kCampaignLevels));

@@ -159,23 +159,34 @@ engine::Routine PlayerCameraView::FlyOut() {
     const Pose start = _mainCamera->Object().WorldPose();
     _thirdPersonCamera->SetEnabled(true);
     _mainCamera->SetEnabled(false);
+    const float fieldOfView = _thirdPersonCamera->FieldOfView();
     for (float t = 0; t < 1; t += engine::Time::Delta() * _cameraTranslationSpeed) {
         const float share = SineEaseInOut(t);
         PlaceInFlight(start, ThirdPersonPose(), kSwingForwardLeaving, share);
-        if (share > _cameraTranslationSpeed / kSwapDividerLeaving) ShowView(ViewState::ThirdPerson);
+        // The share alone would bring the body back while the camera is still at his head.
+        if (share > _cameraTranslationSpeed / kSwapDividerLeaving &&
+            IsClearOfBody(ThirdPersonPose().position, fieldOfView))
+            ShowView(ViewState::ThirdPerson);
         co_await engine::NextFrame();
     }
+    // Where the flight ends, it rides.
+    ShowView(ViewState::ThirdPerson);
 }
 
 engine::Routine PlayerCameraView::FlyIn() {
     while (!_thirdPersonCamera) co_await engine::NextFrame();
     const Pose start = _thirdPersonCamera->Object().WorldPose();
     const float startFieldOfView = _thirdPersonCamera->FieldOfView();
-    bool handedOver = false;
+    bool handedOver = false, bodyHidden = false;
     for (float t = 0;; t += engine::Time::Delta() * _cameraTranslationSpeed) {
         const float share = SineEaseInOut(std::min(t, 1.0f));
         PlaceInFlight(start, _mainCamera->Object().WorldPose(), kSwingForwardArriving, share);
         _thirdPersonCamera->SetFieldOfView(engine::Lerp(startFieldOfView, _mainCamera->FieldOfView(), share));
+        // A quick flight hands over only on landing, and would pass through his head on the way there.
+        if (!bodyHidden && !IsClearOfBody(start.position, startFieldOfView)) {
+            bodyHidden = true;
+            ChangeTPState(false);
+        }
         // At the latest on landing: a quick flight or a long frame must not leave the player unarmed.
         if (!handedOver && (t >= 1 || share > _cameraTranslationSpeed / kSwapDividerArriving)) {
             handedOver = true;
@@ -198,6 +209,26 @@ void PlayerCameraView::PlaceInFlight(const Pose& from, const Pose& to, float for
 void PlayerCameraView::ShowView(ViewState view) {
     ChangeFPState(view == ViewState::FirstPerson);
     ChangeTPState(view == ViewState::ThirdPerson);
+}
+
+bool PlayerCameraView::IsClearOfBody(Vec3 ridingEye, float ridingFieldOfView) const {
+    std::optional<engine::Bounds> body;
+    for (const auto& root : _thirdPersonViewObjects) {
+        for (const auto& renderer : root->GetAllInChildren<engine::Renderer>(engine::Inactive::Include)) {
+            // What the body shows once its roots are active again.
+            const engine::SceneObject* object = &renderer->Object();
+            while (object != &*root && object->IsActiveSelf()) object = &*object->Parent();
+            if (!renderer->IsEnabled() || object != &*root) continue;
+            body = renderer->WorldBounds().Including(body.value_or(renderer->WorldBounds()));
+        }
+    }
+    if (!body) return true;
+    // The size of what is seen grows with nearness and with a narrower field of view.
+    const auto reach = [&](engine::Vec3 eye, float fieldOfView) {
+        return Distance(eye, body->Center()) * std::tan(fieldOfView * engine::kRadiansPerDegree / 2);
+    };
+    return reach(_thirdPersonCamera->Object().Position(), _thirdPersonCamera->FieldOfView()) >=
+           reach(ridingEye, ridingFieldOfView);
 }
 
 void PlayerCameraView::OnFollowerTimeUpdated(float time) {

@@ -20,6 +20,8 @@ public:
     engine::Vec3 rotationOffset;
 
     ViewState View() const { return _viewState; }
+    /// Whether the camera is on its way between the two views.
+    bool IsFlying() const { return _flight.IsRunning(); }
 
     void Start() override { Run(SetUp()); }
     void OnEnabled() override;
@@ -48,6 +50,10 @@ private:
     /// Part of the way along a curve that swings out to the hero's left.
     void PlaceInFlight(const engine::Pose& from, const engine::Pose& to, float forwardSwing, float share);
     void ShowView(ViewState view);
+    /// Whether the flying camera sees the hero's body no larger than the riding camera does from `ridingEye`
+    /// with `ridingFieldOfView`. Nearer, his body would fill the picture, and on the last of the way to his eyes
+    /// the camera would be inside his head.
+    bool IsClearOfBody(engine::Vec3 ridingEye, float ridingFieldOfView) const;
     void OnFollowerTimeUpdated(float time);
 
     engine::Ref<engine::SceneObject> _playerPivot;
