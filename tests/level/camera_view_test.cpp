@@ -1,13 +1,14 @@
 #include "engine/render/camera.h"
 #include "level/route/player_camera_view.h"
 #include "level_fixture.h"
+#include "player/control/player.h"
 
 namespace {
 
 using engine::Camera;
 using engine::Vec3;
 
-class CameraViewTest : public LevelFixture {
+class CameraViewTest : public LevelFixture, public engine::Tracked {
 protected:
     engine::Ref<PlayerCameraView> View() { return game.Find<PlayerCameraView>(); }
     bool IsHerosView() { return game.Object("Level/Player/Hero").IsActive(); }
@@ -46,6 +47,23 @@ TEST_F(CameraViewTest, AFlightCutShortByTheOtherWayLeavesThatWaysView) {
     game.RunSeconds(1.5f);
     EXPECT_FALSE(IsHerosView());
     EXPECT_EQ(Camera::Showing(), Camera::Main());
+}
+
+// The look control takes a finger held on arrival at once, but the gun is seen only through his own eyes.
+TEST_F(CameraViewTest, AFingerHeldWhileFlyingInFiresOnlyOnceTheViewIsHisOwn) {
+    Build(Travel::Route);
+    int shotsUnseen = 0, shots = 0;
+    game.Find<Vantor::Player>()->UseItem.AddListener(this, [&] {
+        ++shots;
+        if (Camera::Showing() != Camera::Main()) ++shotsUnseen;
+    });
+    director->StartLevel();
+    game.RunSeconds(1.5f);
+    game.Input().Press({540, 960});
+    StartAndReachFirstSpot();
+    game.RunSeconds(1.5f);
+    EXPECT_EQ(shotsUnseen, 0);
+    EXPECT_GT(shots, 0);
 }
 
 // The screens before a straight level shift the hero's camera through these offsets too.

@@ -9,6 +9,7 @@
 #include "player/control/camera_view_control.h"
 #include "player/control/item_controller.h"
 #include "player/control/player.h"
+#include "player/control/player_camera.h"
 
 void AutoFireGun::Describe(engine::Type<AutoFireGun>& type) {
     type.Field<&AutoFireGun::_cameraViewControl>("_cameraViewControl")
@@ -34,7 +35,7 @@ void AutoFireGun::OnDisabled() {
 }
 
 void AutoFireGun::Frame() {
-    if (_firing) _player->UseItem.Try(true, 0);
+    if (_firing && _player->Camera()->IsViewShown()) _player->UseItem.Try(true, 0);
 }
 
 void AimAutoShoot::Describe(engine::Type<AimAutoShoot>& type) {

@@ -12,7 +12,8 @@ class Player;
 class CameraViewControl;
 class ItemController;
 
-/// Uses the equipped item continuously for as long as the look control's drag lasts.
+/// Uses the equipped item continuously for as long as the look control's drag lasts, from the moment that the
+/// player sees through his own eyes.
 class AutoFireGun : public engine::Component {
 public:
     static void Describe(engine::Type<AutoFireGun>& type);

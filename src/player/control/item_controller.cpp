@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "player/control/player.h"
+#include "player/control/player_camera.h"
 #include "player/equipment/equipment_handler.h"
 #include "player/equipment/equipment_selection.h"
 #include "player/weapons/projectile_weapon.h"
@@ -26,7 +27,8 @@ void ItemController::Frame() {
 }
 
 void ItemController::Use() {
-    Player().UseItem.Try(false, 0);
+    // A drag taken up on arrival at a spot starts before the camera has reached his eyes.
+    if (Player().Camera()->IsViewShown()) Player().UseItem.Try(false, 0);
     AskForReload();
 }
 

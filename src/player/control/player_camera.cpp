@@ -12,4 +12,6 @@ void PlayerCamera::Describe(engine::Type<PlayerCamera>& type) {
         .Field<&PlayerCamera::m_CameraPhysicsHandler>("m_CameraPhysicsHandler");
 }
 
+bool PlayerCamera::IsViewShown() const { return m_WorldCamera && m_WorldCamera->IsActiveAndEnabled(); }
+
 }  // namespace Vantor

@@ -17,6 +17,9 @@ public:
 
     engine::Ref<CameraPhysicsHandler> Physics() const { return m_CameraPhysicsHandler; }
     engine::Ref<engine::Camera> WorldCamera() const { return m_WorldCamera; }
+    /// Whether the picture is his own view: while a camera flies in to his eyes, his arms and what they hold are
+    /// out of sight, and nothing should be fired from them.
+    bool IsViewShown() const;
 
     engine::Vec2 LookAngles() const { return m_LookAngles; }
     void SetLookAngles(engine::Vec2 angles) { m_LookAngles = angles; }
