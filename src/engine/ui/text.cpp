@@ -43,7 +43,9 @@ void Text::Paint(Painter& painter, const Rect& rect) {
     if (_text.empty() || _fontSize <= 0) return;
     const Vec2 room = rect.Size();
     const TextLayout& layout = Arranged(room.x);
-    const auto [size, top] = Fit(layout, rect);
+    // Plain names, since the painting below captures them, which not every compiler allows of a structured binding.
+    const std::pair<float, float> fit = Fit(layout, rect);
+    const float size = fit.first, top = fit.second;
     const Vec2 fraction = FractionOf(_alignment);
     // Capitals are centred in their em, so that a centred label looks it.
     const float firstBaseline = top - size * (1 + layout.CapitalHeight()) / 2;
