@@ -1,4 +1,6 @@
+#include "engine/content/template.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
@@ -24,6 +26,7 @@
 #include "player/damage/hitbox.h"
 #include "player/equipment/equipment_handler.h"
 #include "player/weapons/gun.h"
+#include "player/weapons/shafted_projectile.h"
 
 namespace {
 
@@ -103,6 +106,27 @@ TEST_F(FeedbackTest, TheCopyLandsWhereTheShotHitAndOnlyThenDoesTheBlowShow) {
         }
         EXPECT_THAT(nearCamera, testing::IsEmpty());
     }
+}
+
+TEST_F(FeedbackTest, ABoltsBurstWaitsForTheHeldBlowAsABulletsDoes) {
+    ReachLastEnemy();
+    const engine::Ref<Body> body = game.Find<Body>("C");
+    body->TakeDamage(body->CurrentHealth() - 1, {});
+    const Vec3 chest = game.Object("C/**/Chest").Position();
+    const Vec3 ahead = (chest - game.Object("Level/Player/Look/Camera").Position()).Normalized();
+    engine::SceneObject& flying =
+        engine::Assets::Load<engine::Template>("weapons/crossbow/flying")->Instantiate(engine::Pose{chest - ahead});
+    auto& bolt = *flying.Get<Vantor::ShaftedProjectile>();
+    flying.Get<engine::RigidBody>()->SetVelocity(ahead * 50);
+    bolt.Launch(game.Find<Vantor::Entity>("Level/Player"));
+    const auto effects = [] { return engine::FindAllInScene<engine::ParticleSystem>().size(); };
+    const size_t before = effects();
+
+    bolt.CheckForSurfaces(chest - ahead, ahead);
+    ASSERT_FALSE(body->IsDied()) << "the blow is held for the kill shot";
+    EXPECT_EQ(effects(), before) << "nothing shows where it struck before the copy gets there";
+    ASSERT_TRUE(game.RunUntil([&] { return body->IsDied(); }, 20));
+    EXPECT_GT(effects(), before);
 }
 
 TEST_F(FeedbackTest, TheKillShotIsCalledOffWhenABlastGetsThereFirst) {

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/trail_renderer.h"
+#include "player/damage/held_blow.h"
 #include "player/damage/hitbox.h"
 #include "player/surfaces/surface_manager.h"
 #include "player/weapons/strike.h"
@@ -90,16 +91,21 @@ void ShaftedProjectile::CheckForSurfaces(const engine::Ray& ray) {
 }
 
 void ShaftedProjectile::Stab(const engine::RayHit& hit, engine::Vec3 direction) {
-    Surfaces::SurfaceManager::SpawnEffect(hit, Surfaces::SurfaceEffects::Stab, 1);
     const float slowness = 1 - m_Rigidbody->Velocity().Length() / m_MaxDamageSpeed;
-    DealDamageAt(hit, {.Delta = -m_DamageCurve.Evaluate(slowness) * m_MaxDamage,
-                       .Source = m_Launcher,
-                       .DamageType = DamageType::Stab,
-                       .HitDirection = direction,
-                       .HitImpulse = m_ImpactForce,
-                       .HitNormal = hit.normal});
+    const DamageInfo damage{.Delta = -m_DamageCurve.Evaluate(slowness) * m_MaxDamage,
+                            .Source = m_Launcher,
+                            .DamageType = DamageType::Stab,
+                            .HitDirection = direction,
+                            .HitImpulse = m_ImpactForce,
+                            .HitNormal = hit.normal};
+    // Where the blow is held back, what the bolt shows where it struck waits for it as a bullet's does.
+    HeldBlow::Deal([&] { DealDamageAt(hit, damage); },
+                   [hit, penetration = m_PenetrationEffect] {
+                       if (!hit.collider) return;
+                       Surfaces::SurfaceManager::SpawnEffect(hit, Surfaces::SurfaceEffects::Stab, 1);
+                       Surfaces::SurfaceManager::SpawnEffect(hit, penetration, 1);
+                   });
     PushHitBody(hit, Object().Forward() * m_ImpactForce);
-    Surfaces::SurfaceManager::SpawnEffect(hit, m_PenetrationEffect, 1);
 }
 
 void ShaftedProjectile::OnSurfacePenetrated(const engine::RayHit& hit) {
