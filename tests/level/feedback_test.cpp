@@ -129,6 +129,17 @@ TEST_F(FeedbackTest, ABoltsBurstWaitsForTheHeldBlowAsABulletsDoes) {
     EXPECT_GT(effects(), before);
 }
 
+TEST_F(FeedbackTest, AWindowPutAwayAsTheKillShotBeginsOpensNoPauseThatCantHoldIt) {
+    ReachLastEnemy();
+    ASSERT_TRUE(Blow());
+    game.RunFrames(2);
+    game.Input().Send({.kind = engine::InputEvent::Kind::FocusLost});
+    game.RunFrames(3);
+    game.Input().Send({.kind = engine::InputEvent::Kind::FocusGained});
+    ASSERT_TRUE(game.RunUntil([&] { return blowsApplied > 0; }, 5));
+    EXPECT_FALSE(game.Object("Level/Pause/Screen").IsActive());
+}
+
 TEST_F(FeedbackTest, TheKillShotIsCalledOffWhenABlastGetsThereFirst) {
     ReachLastEnemy();
     EXPECT_TRUE(Blow());

@@ -30,6 +30,7 @@ public:
     /// While something else drives the time scale. Neither changes the speed.
     void Disable() { _disabled = true; }
     void Enable() { _disabled = false; }
+    bool IsEnabled() const { return !_disabled; }
 
 private:
     void Apply(float timeScale);

@@ -30,6 +30,11 @@ void PauseMenu::Describe(engine::Type<PauseMenu>& type) {
         .Operation<&PauseMenu::RemovePause>("RemovePause");
 }
 
+void PauseMenu::OnPutAway() {
+    // A pause can't stop a time scale that something else drives, as the kill shot does.
+    if (_timeController->IsEnabled()) onPutAway.Raise();
+}
+
 void PauseMenu::Pause() {
     CancelDelayedCalls();
     // A thrown bottle's hold on time would otherwise keep the fight going behind the pause screen.

@@ -22,7 +22,7 @@ public:
     static void Describe(engine::Type<PauseMenu>& type);
 
     void OnDestroyed() override { SetNormalTime(); }
-    void OnPutAway() override { onPutAway.Raise(); }
+    void OnPutAway() override;
 
     void Pause();
     /// The pause flag stays for two more frames, so that the touch that resumes doesn't reach the game.
