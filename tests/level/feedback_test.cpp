@@ -272,6 +272,27 @@ TEST_F(FeedbackTest, HeadshotPopupsStayOnTheScreenAndNeverCoverOneAnother) {
     }
 }
 
+TEST_F(FeedbackTest, HeadshotPopupsHighOnTheScreenBeginBelowWhereTheOthersAreNow) {
+    Build(Travel::Route);
+    StartAndReachFirstSpot();
+    game.RunSeconds(2);
+    const engine::Camera& camera = *engine::Camera::Showing();
+    const engine::SceneObject& popups = game.Object("Level/Feedback/Popups");
+    // Kept on the screen, the first is below where it began when the next comes.
+    for (const auto& [height, framesBetween] : {std::pair(1850.0f, 2), {1850, 10}, {1750, 10}}) {
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0) game.RunFrames(framesBetween);
+            OverscreenInscription::Instance()->SendHeadshot(camera.ScreenToWorldPoint({540, height, 10}));
+        }
+        ASSERT_EQ(popups.ChildCount(), 3) << height << " after " << framesBetween << " frames";
+        for (int i = 1; i < 3; ++i) {
+            EXPECT_LT(popups.Child(i).Position().y, popups.Child(i - 1).Position().y)
+                << height << " after " << framesBetween << " frames, popup " << i;
+        }
+        ASSERT_TRUE(game.RunUntil([&] { return popups.ChildCount() == 0; }, 10));
+    }
+}
+
 // Each one that begins under another is moved below it, and a move as small as a rounding error left one
 // where it was: the third at one place low on the screen was moved for ever. Low on the screen they stack
 // upwards instead, since below it they would be pulled back up onto one another. However they stack, they

@@ -70,10 +70,11 @@ void OverscreenInscription::SendHeadshot(engine::Vec3 position) {
             moved = false;
             for (const Sent& sent : _sent) {
                 const engine::Rect mine = FullSizeRect(popup);
-                const engine::Rect risen = FullSizeRect(*sent.popup);
-                if (engine::IsEmpty(engine::Overlap(mine, sent.start.Including(risen)))) continue;
-                const float by =
-                    below ? sent.start.min.y - mine.max.y - kPopupGap : risen.max.y - mine.min.y + kPopupGap;
+                // Where it began and where it has got to: kept on the screen, it may be below its start.
+                const engine::Rect taken = sent.start.Including(FullSizeRect(*sent.popup));
+                if (engine::IsEmpty(engine::Overlap(mine, taken))) continue;
+                // Clear of all of it, so that each move leaves one behind for good and the stacking ends.
+                const float by = below ? taken.min.y - mine.max.y - kPopupGap : taken.max.y - mine.min.y + kPopupGap;
                 popup.SetPosition(popup.Position() + engine::Vec3(0, by, 0));
                 moved = true;
             }
