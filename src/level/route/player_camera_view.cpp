@@ -163,10 +163,11 @@ engine::Routine PlayerCameraView::FlyOut() {
     for (float t = 0; t < 1; t += engine::Time::Delta() * _cameraTranslationSpeed) {
         const float share = SineEaseInOut(t);
         PlaceInFlight(start, ThirdPersonPose(), kSwingForwardLeaving, share);
-        // The share alone would bring the body back while the camera is still at his head.
-        if (share > _cameraTranslationSpeed / kSwapDividerLeaving &&
-            IsClearOfBody(ThirdPersonPose().position, fieldOfView))
-            ShowView(ViewState::ThirdPerson);
+        if (share > _cameraTranslationSpeed / kSwapDividerLeaving) {
+            ChangeFPState(false);
+            // The share alone would bring the body back while the camera is still at his head.
+            if (IsClearOfBody(ThirdPersonPose().position, fieldOfView)) ChangeTPState(true);
+        }
         co_await engine::NextFrame();
     }
     // Where the flight ends, it rides.
@@ -214,13 +215,15 @@ void PlayerCameraView::ShowView(ViewState view) {
 bool PlayerCameraView::IsClearOfBody(Vec3 ridingEye, float ridingFieldOfView) const {
     std::optional<engine::Bounds> body;
     for (const auto& root : _thirdPersonViewObjects) {
-        for (const auto& renderer : root->GetAllInChildren<engine::Renderer>(engine::Inactive::Include)) {
-            // What the body shows once its roots are active again.
-            const engine::SceneObject* object = &renderer->Object();
-            while (object != &*root && object->IsActiveSelf()) object = &*object->Parent();
-            if (!renderer->IsEnabled() || object != &*root) continue;
-            body = renderer->WorldBounds().Including(body.value_or(renderer->WorldBounds()));
-        }
+        root->ForEachInChildren<engine::Renderer>(
+            [&](const engine::Renderer& renderer) {
+                // What the body shows once its roots are active again.
+                const engine::SceneObject* object = &renderer.Object();
+                while (object != &*root && object->IsActiveSelf()) object = &*object->Parent();
+                if (!renderer.IsEnabled() || object != &*root) return;
+                body = renderer.WorldBounds().Including(body.value_or(renderer.WorldBounds()));
+            },
+            engine::Inactive::Include);
     }
     if (!body) return true;
     // The size of what is seen grows with nearness and with a narrower field of view.
